@@ -1,0 +1,63 @@
+// Evaluator of complex-valued expression texts.
+//
+// A recursive-descent parser that computes while it parses: no syntax tree,
+// no compiled form, so a text is scanned and parsed afresh on every call.
+// It keeps module-wide state (scanner state, up to 50 user variables, the
+// constants "ans", "Pi", "E", "I", nine functions) and is therefore for one
+// thread, one evaluation at a time.  Nothing is allocated per evaluation.
+//
+// Grammar, lowest precedence first:
+//   assignment := name "=" sum | sum
+//   sum        := product { ("+" | "-") product }
+//   product    := sign { ("*" | "/" | "%") sign }
+//   sign       := [ "+" | "-" ] power
+//   power      := primary { "^" sign }              (groups to the right)
+//   primary    := number | name | name "(" args ")" | "(" assignment ")"
+//   args       := assignment { "," assignment }     (at most six)
+#pragma once
+
+#include "complex.h"
+
+namespace tdplot {
+
+enum EvaluatorStatus : int {
+  StatusOk = 0,
+  StatusSyntaxError = 1,
+  StatusUnbalancedParenthesis = 2,
+  StatusDivideByZero = 3,
+  StatusUnknownVariable = 4,
+  StatusTooManyVariables = 5,
+  StatusUnknownFunction = 6,
+  StatusWrongArgumentCount = 7,
+  StatusMissingArgument = 8,
+  StatusEmptyExpression = 9,
+};
+
+inline constexpr int MaxVariables = 50;
+inline constexpr int MaxNameLength = 20;
+inline constexpr int MaxArguments = 6;
+// Parentheses, calls and exponent chains nest at most this deep; deeper
+// text fails with StatusSyntaxError instead of exhausting the stack.
+inline constexpr int MaxNestingDepth = 200;
+
+// Texts indexed by status code 0..9.
+extern const char* const StatusMessages[10];
+
+// Evaluates the zero-terminated text.  Returns a status 0..9; on failure
+// errorOffset is the offset at which the evaluation stopped (-1 for an empty
+// text) and result holds what the levels had computed so far.  On success
+// "ans" takes the result.
+int EvaluateExpression(const char* text, Complex& result, int& errorOffset);
+
+// Stores a user variable (the first MaxNameLength characters of name).
+// Returns 1, or 0 when all records hold other names.
+int SetVariable(const char* name, Complex value);
+
+// Frees the user variable of exactly that name: 1 if there was one, else 0.
+int RemoveVariable(const char* name);
+
+// Puts the tables back as they are at program start (all variables free,
+// "ans" = 0).  The program never does this; tests do, to stay independent.
+void ResetEvaluator();
+
+}  // namespace tdplot

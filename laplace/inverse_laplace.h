@@ -1,0 +1,33 @@
+// Numerical inversion of the Laplace transform with the [8/10] Pade
+// approximant of e^z, and a step-response solver built on the same poles.
+#pragma once
+
+#include "complex.h"
+
+namespace tdplot {
+
+// F(s): a plain callback, no context, no status; whatever it returns is used.
+using TransferFunction = Complex (*)(Complex s);
+
+// The five upper-half-plane poles z_j of the approximant and twice its
+// residues K_j there, in the order of increasing imaginary part.
+extern const Complex InversionPoles[5];
+extern const Complex InversionResidues[5];
+
+// Writes f(t) for t = start, start + step, ... while t <= end into out[0..],
+// t accumulated by addition.  Calls F five times per t, at z_0/t .. z_4/t.
+// Preconditions (unchecked): start > 0, step > 0, out large enough.
+void SampleInverseLaplace(TransferFunction F, double* out, double start, double end, double step);
+
+// Rows k, columns j: per-coefficient, per-pole values of the last call.
+extern Complex HornerTable[15][5];
+
+// Unit-step response of num(s)/den(s), den monic of degree a (den[a] = 1 is
+// implied, never read), num with b coefficients.  Returns 1 without writing
+// anything when a < 2 or b > a, else 0.  out[n] is the response at
+// (n + 1) * r * h for every accumulated n * r * h <= T.
+// Preconditions (unchecked): a <= 15, r >= 1, h > 0, out large enough.
+int CoefficientResponse(const double* den, const double* num, int a, int b, double T, double h, int r,
+                        double* out);
+
+}  // namespace tdplot
