@@ -17,9 +17,13 @@ extern const Complex InversionResidues[5];
 // Writes f(t) for t = start, start + step, ... while t <= end into out[0..],
 // t accumulated by addition.  Calls F five times per t, at z_0/t .. z_4/t.
 // Preconditions (unchecked): start > 0, step > 0, out large enough.
+// Allocates nothing and may run inside a trapped region (float_traps.h).
 void SampleInverseLaplace(TransferFunction F, double* out, double start, double end, double step);
 
-// Rows k, columns j: per-coefficient, per-pole values of the last call.
+// CoefficientResponse's work table: row k, column j holds a value for
+// coefficient k and pole j.  All zero at start-up; every call rewrites rows
+// 0 .. a-1 before reading them and never reads the others, so no result
+// depends on an earlier call.
 extern Complex HornerTable[15][5];
 
 // Unit-step response of num(s)/den(s), den monic of degree a (den[a] = 1 is
