@@ -1,1 +1,18 @@
-int main() { return 0; }
+#include <QApplication>
+#include <exception>
+
+#include "dialogs.h"
+#include "tform1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("tdplot");
+  try {
+    tdplot::TForm1 form;
+    form.show();
+    return QApplication::exec();
+  } catch (const std::exception& e) {
+    tdplot::CurrentDialogs().ShowMessage(nullptr, QString::fromLocal8Bit(e.what()), tdplot::MessageKind::Error);
+  }
+  return 0;
+}

@@ -1,1 +1,85 @@
+// The main window: the plot area, the expression box, the command buttons
+// and the menu.  Each handler only calls a toolkit-free command and shows
+// its outcome; every dialog and message box goes through Dialogs.
 #pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace tdplot {
+
+class TXImage3;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // Controls and menu items, named as the window's users know them.
+  TXImage3* xmg = nullptr;
+  QPushButton* Button1 = nullptr;  // "&Plot"
+  QLineEdit* Edit1 = nullptr;
+  QPushButton* Button2 = nullptr;  // "Run2", never shown
+  QPushButton* Button3 = nullptr;  // "Clear"
+  QPushButton* Button4 = nullptr;  // "&Save Image"
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* File1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Configuration1 = nullptr;  // "Circuit"
+  QAction* N1stOrderButterworth1 = nullptr;
+  QAction* N3rdOrderButterworth1 = nullptr;
+  QAction* N4thOrderButterworthFilter1 = nullptr;
+  QAction* N5thOrderButterworthFilter1 = nullptr;
+  QAction* N2 = nullptr;  // separator
+  QAction* N1 = nullptr;
+  QAction* N3rdOrderBesselFilter1 = nullptr;
+  QAction* N4thOrderBesselFilter1 = nullptr;
+  QAction* N5thOrderBesselFilter1 = nullptr;
+  QAction* N3 = nullptr;  // separator
+  QAction* ResonantCircuit1 = nullptr;
+  QAction* Step1 = nullptr;
+  QAction* UniformDIstributedRCLine1 = nullptr;
+  QAction* TaperedRCLine1 = nullptr;
+
+ public slots:
+  void FormCreate();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void N1stOrderButterworth1Click();
+  void N3rdOrderButterworth1Click();
+  void N1Click();
+  void N3rdOrderBesselFilter1Click();
+  void Exit1Click();
+  void N4thOrderBesselFilter1Click();
+  void N5thOrderBesselFilter1Click();
+  void Edit1KeyPress(char& key);
+  void N4thOrderButterworthFilter1Click();
+  void N5thOrderButterworthFilter1Click();
+  void ResonantCircuit1Click();
+  void UniformDIstributedRCLine1Click();
+  void Step1Click();
+  void TaperedRCLine1Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void SetPreset(int index);
+  void ShowError(const std::string& text);
+  template <typename F>
+  void Guarded(F handler);
+
+  bool centred_ = false;
+};
+
+}  // namespace tdplot

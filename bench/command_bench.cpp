@@ -1,1 +1,76 @@
-// placeholder
+// Whole commands: Plot (sampling, range check, drawing and the expansion
+// of the picture into screen colours that the window's refresh does) and
+// the JPEG compression of Save Image.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "jpeg_writer.h"
+#include "plot_area.h"
+#include "plot_command.h"
+#include "preset_formulas.h"
+#include "presets.h"
+
+namespace tdplot::bench {
+namespace {
+
+struct PlotFixture {
+  XImage3Store store{1};
+  PlotFixture() {
+    SetUpPlotArea(store);
+    ClearCommand(store.RowTables[0].data());
+  }
+};
+
+// What the window's refresh costs besides the toolkit: every pixel through
+// the colour table into 32-bit screen colours.
+void ExpandToScreen(const IndexedBitmap& picture, std::vector<std::uint32_t>& screen) {
+  std::uint32_t lookup[256];
+  for (int i = 0; i < 256; ++i) {
+    const RgbColour& c = picture.colours[i];
+    lookup[i] = 0xFF000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
+  }
+  std::uint32_t* out = screen.data();
+  for (int y = 0; y < picture.Height(); ++y) {
+    const std::uint8_t* line = picture.ScanLine(y);
+    for (int x = 0; x < picture.Width(); ++x) *out++ = lookup[line[x]];
+  }
+}
+
+void BM_PlotCommand(benchmark::State& state, int preset) {
+  PlotFixture fixture;
+  const char* text = CircuitPresets()[preset].expression;
+  std::vector<std::uint32_t> screen(kPictureWidth * kPictureHeight);
+  double samples[kSampleCapacity];
+  for (auto _ : state) {
+    const PlotOutcome outcome = PlotCommand(fixture.store.RowTables[0].data(), text, samples);
+    ExpandToScreen(fixture.store.Bitmaps[0], screen);
+    benchmark::DoNotOptimize(outcome.kind);
+    benchmark::DoNotOptimize(screen.data());
+  }
+}
+
+void BM_SaveJpeg(benchmark::State& state) {
+  PlotFixture fixture;
+  double samples[kSampleCapacity];
+  PlotCommand(fixture.store.RowTables[0].data(), kStartupExpression, samples);
+  std::vector<std::uint8_t> jpeg;
+  std::string error;
+  for (auto _ : state) {
+    EncodeJpeg(fixture.store.Bitmaps[0], kJpegQuality, jpeg, error);
+    benchmark::DoNotOptimize(jpeg.data());
+  }
+  state.SetBytesProcessed(state.iterations() * kPictureWidth * kPictureHeight);
+}
+BENCHMARK(BM_SaveJpeg);
+
+const bool kRegistered = [] {
+  for (int i = 0; i < static_cast<int>(std::size(kPresetFormulas)); ++i) {
+    benchmark::RegisterBenchmark((std::string("BM_PlotCommand/") + kPresetFormulas[i].name).c_str(),
+                                 BM_PlotCommand, i);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace tdplot::bench

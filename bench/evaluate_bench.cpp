@@ -1,1 +1,62 @@
-// placeholder
+// The evaluator against compiled formulas: one evaluation, and the whole
+// Plot grid of 1995 evaluations through the sampler.  The goal is
+// BM_Sample within 2x of BM_SampleCompiled for every preset, with the text
+// still parsed afresh at every evaluation.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "evaluator.h"
+#include "plot_command.h"
+#include "preset_formulas.h"
+#include "presets.h"
+
+namespace tdplot::bench {
+namespace {
+
+void SetExpression(const char* text) { std::strcpy(CurrentExpression, text); }
+
+void BM_Evaluate(benchmark::State& state, int preset) {
+  const char* text = CircuitPresets()[preset].expression;
+  const Complex s = InversionPoles[2] / 1.0;  // a typical point: t = 1
+  SetVariable("s", s);
+  Complex result;
+  int offset = 0;
+  for (auto _ : state) {
+    const int status = EvaluateExpression(text, result, offset);
+    benchmark::DoNotOptimize(status);
+    benchmark::DoNotOptimize(result);
+  }
+}
+
+void BM_Sample(benchmark::State& state, int preset) {
+  SetExpression(CircuitPresets()[preset].expression);
+  double samples[kSampleCapacity];
+  for (auto _ : state) {
+    SampleInverseLaplace(ExpressionTransferFunction, samples, kPlotStart, kPlotEnd, kPlotStep);
+    benchmark::DoNotOptimize(samples);
+  }
+  state.SetItemsProcessed(state.iterations() * kPlotSampleCount * 5);
+}
+
+void BM_SampleCompiled(benchmark::State& state, int preset) {
+  double samples[kSampleCapacity];
+  for (auto _ : state) {
+    SampleInverseLaplace(kPresetFormulas[preset].compiled, samples, kPlotStart, kPlotEnd, kPlotStep);
+    benchmark::DoNotOptimize(samples);
+  }
+  state.SetItemsProcessed(state.iterations() * kPlotSampleCount * 5);
+}
+
+const bool kRegistered = [] {
+  for (int i = 0; i < static_cast<int>(std::size(kPresetFormulas)); ++i) {
+    const std::string name = kPresetFormulas[i].name;
+    benchmark::RegisterBenchmark(("BM_Evaluate/" + name).c_str(), BM_Evaluate, i);
+    benchmark::RegisterBenchmark(("BM_Sample/" + name).c_str(), BM_Sample, i);
+    benchmark::RegisterBenchmark(("BM_SampleCompiled/" + name).c_str(), BM_SampleCompiled, i);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace tdplot::bench

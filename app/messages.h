@@ -1,0 +1,21 @@
+// The texts the user sees, and the two small rules that shape them.
+#pragma once
+
+#include <string>
+
+namespace tdplot {
+
+inline constexpr const char* kAmplitudeOutOfRange = "Amplitude out of range!";
+
+// "<status message> at position N", N counted from 1 at the character where
+// the evaluation stopped; an empty text has no position to show.
+std::string EvaluationErrorText(int status, int errorOffset);
+
+// The refusal of a text that does not fit the 119-character expression.
+std::string ExpressionTooLongText(std::size_t length);
+
+// Error boxes end their text with a full stop unless its last character
+// already sorts at or before one ("!", "?", ".", a quote...).
+std::string WithFullStop(std::string text);
+
+}  // namespace tdplot

@@ -1,0 +1,15 @@
+# Runs tdplot-cli on one expression for --eval and for plotting, and checks
+# that both fail with exit status 1 and the expected message, not a signal.
+foreach(mode IN ITEMS eval plot)
+  if(mode STREQUAL "eval")
+    execute_process(COMMAND ${CLI} --eval ${TEXT} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+  else()
+    execute_process(COMMAND ${CLI} ${TEXT} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+  endif()
+  if(NOT rc STREQUAL "1")
+    message(FATAL_ERROR "${mode} of ${TEXT}: exit ${rc}, expected 1\n${err}")
+  endif()
+  if(NOT err STREQUAL "tdplot-cli: ${TEXT}: ${MESSAGE}\n")
+    message(FATAL_ERROR "${mode} of ${TEXT}: stderr was '${err}'")
+  endif()
+endforeach()
