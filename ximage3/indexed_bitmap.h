@@ -1,9 +1,14 @@
 // An 8-bit indexed bitmap: one block of pixel memory in scan lines of
 // stride bytes (the width rounded up to 4), scan line 0 the top row, and a
 // 256-entry colour table.  It owns its memory.
+//
+// The block is bottom-up, as in a device-independent bitmap: the bottom
+// scan line (Height()-1) comes first and the top one last, so a table of
+// rows counted from the bottom climbs through memory at +stride.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,22 +21,30 @@ struct RgbColour {
 
 class IndexedBitmap {
  public:
+  // No block the picture code allocates may exceed this many bytes, so that
+  // every offset into it fits in an int and in 32-bit unsigned arithmetic.
+  static constexpr std::int64_t kMaxBlockBytes = INT32_MAX;
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Stride() const { return stride_; }
 
-  // New size; pixels become 0.  Negative sizes and pixel blocks beyond
-  // what the address arithmetic can hold throw std::length_error.
+  // New size; pixels become 0.  A negative size, or a pixel block beyond
+  // kMaxBlockBytes, throws std::length_error and leaves the bitmap as it
+  // was; so does a failed allocation (std::bad_alloc).
   void SetSize(int width, int height);
 
-  std::uint8_t* ScanLine(int line) { return pixels_.data() + static_cast<std::size_t>(line) * stride_; }
-  const std::uint8_t* ScanLine(int line) const {
-    return pixels_.data() + static_cast<std::size_t>(line) * stride_;
-  }
+  // Column 0 of scan line line, 0 <= line < Height().
+  std::uint8_t* ScanLine(int line) { return pixels_.data() + Offset(line); }
+  const std::uint8_t* ScanLine(int line) const { return pixels_.data() + Offset(line); }
 
   std::array<RgbColour, 256> colours{};
 
  private:
+  std::ptrdiff_t Offset(int line) const {
+    return static_cast<std::ptrdiff_t>(height_ - 1 - line) * stride_;
+  }
+
   int width_ = 0, height_ = 0, stride_ = 0;
   std::vector<std::uint8_t> pixels_;
 };
