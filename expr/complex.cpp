@@ -46,8 +46,6 @@ Pair Quietly(double x, double y, F f) {
 
 // The square root of a non-negative double (or of infinity) raises nothing,
 // so it needs no mask; the norm itself is our arithmetic and may overflow.
-// The square root of a non-negative double (or of infinity) raises nothing,
-// so it needs no mask; the norm itself is our arithmetic and may overflow.
 double abs(Complex z) { return std::sqrt(norm(z)); }
 
 double arg(Complex z) {

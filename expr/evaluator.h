@@ -7,13 +7,21 @@
 // thread, one evaluation at a time.  Nothing is allocated per evaluation.
 //
 // Grammar, lowest precedence first:
-//   assignment := name "=" sum | sum
+//   assignment := name "=" [ sum ] | sum     (nothing after "=" removes name)
 //   sum        := product { ("+" | "-") product }
 //   product    := sign { ("*" | "/" | "%") sign }
 //   sign       := [ "+" | "-" ] power
 //   power      := primary { "^" sign }              (groups to the right)
 //   primary    := number | name | name "(" args ")" | "(" assignment ")"
 //   args       := assignment { "," assignment }     (at most six)
+//
+// Names are ASCII letters and digits, starting with a letter, compared
+// case-sensitively on their first MaxNameLength characters.  Blanks are the
+// space and the tab; any other character outside the grammar (line breaks,
+// bytes 0x80..0xFF) is a syntax error.  A number literal is read whole,
+// however long, and rounded to double: 1e999 is +infinity, 1e-999 is 0.
+// "a % b" is the complex remainder a - b*trunc(a/b), trunc taken on each
+// part; like "/" it fails with StatusDivideByZero when b is 0+0i.
 #pragma once
 
 #include "complex.h"
@@ -36,8 +44,9 @@ enum EvaluatorStatus : int {
 inline constexpr int MaxVariables = 50;
 inline constexpr int MaxNameLength = 20;
 inline constexpr int MaxArguments = 6;
-// Parentheses, calls and exponent chains nest at most this deep; deeper
-// text fails with StatusSyntaxError instead of exhausting the stack.
+// Parentheses, argument lists and exponents nest at most this deep ("((1))"
+// and "2^2^2" nest two deep); deeper text fails with StatusSyntaxError
+// instead of exhausting the stack.
 inline constexpr int MaxNestingDepth = 200;
 
 // Texts indexed by status code 0..9.

@@ -1,1 +1,44 @@
-// placeholder
+// The evaluator's module-level tables, all in one place.  Everything here is
+// constant-initialised, so the tables are ready before any code runs.
+#include "evaluator_tables.h"
+
+namespace tdplot {
+
+const char* const StatusMessages[10] = {
+    "OK",                          // StatusOk
+    "Syntax error",                // StatusSyntaxError
+    "Unbalanced parenthesis",      // StatusUnbalancedParenthesis
+    "Divide by zero",              // StatusDivideByZero
+    "Unknown variable",            // StatusUnknownVariable
+    "Maximum variables exceeded",  // StatusTooManyVariables
+    "Unrecognized function",       // StatusUnknownFunction
+    "Wrong number of arguments",   // StatusWrongArgumentCount
+    "Missing argument",            // StatusMissingArgument
+    "Empty expression",            // StatusEmptyExpression
+};
+
+// All records free, each 0+0i.
+VariableRecord VariableTable[MaxVariables] = {};
+
+VariableRecord ConstantTable[ConstantCount + 1] = {
+    {"ans", {0.0, 0.0}},
+    {"Pi", {3.141592653589793, 0.0}},
+    {"E", {2.718281828459045, 0.0}},
+    {"I", {0.0, 1.0}},
+    {"", {0.0, 0.0}},
+};
+
+const FunctionRecord FunctionTable[FunctionCount + 1] = {
+    {"Sin", 1, &tdplot::sin, nullptr, nullptr, nullptr},
+    {"Cos", 1, &tdplot::cos, nullptr, nullptr, nullptr},
+    {"Tan", 1, &tdplot::tan, nullptr, nullptr, nullptr},
+    {"Sinh", 1, &tdplot::sinh, nullptr, nullptr, nullptr},
+    {"Cosh", 1, &tdplot::cosh, nullptr, nullptr, nullptr},
+    {"Log", 1, &tdplot::log, nullptr, nullptr, nullptr},
+    {"Log10", 1, &tdplot::log10, nullptr, nullptr, nullptr},
+    {"Exp", 1, &tdplot::exp, nullptr, nullptr, nullptr},
+    {"Sqrt", 1, &tdplot::sqrt, nullptr, nullptr, nullptr},
+    {"", 0, nullptr, nullptr, nullptr, nullptr},
+};
+
+}  // namespace tdplot

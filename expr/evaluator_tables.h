@@ -1,0 +1,47 @@
+// The evaluator's fixed tables: user variables, built-in constants and
+// named functions.  Internal to the evaluator; callers go through
+// evaluator.h.
+#pragma once
+
+#include "complex.h"
+#include "evaluator.h"
+
+namespace tdplot {
+
+// One named value: a user variable or a constant.  An empty name marks a
+// free record (VariableTable) or the end of the table (ConstantTable).  A
+// record keeps at most MaxNameLength characters of a name.
+struct VariableRecord {
+  char name[MaxNameLength + 1];
+  Complex value;
+};
+
+using Handler1 = Complex (*)(Complex);
+using Handler2 = Complex (*)(Complex, Complex);
+using Handler3 = Complex (*)(Complex, Complex, Complex);
+using Handler4 = Complex (*)(Complex, Complex, Complex, Complex);
+
+// A named function.  It fills the one handler slot that matches its
+// argument count (1 to 4); the end record has an empty name and count 0.
+struct FunctionRecord {
+  char name[MaxNameLength + 1];
+  int argumentCount;
+  Handler1 handler1;
+  Handler2 handler2;
+  Handler3 handler3;
+  Handler4 handler4;
+};
+
+inline constexpr int ConstantCount = 4;
+inline constexpr int FunctionCount = 9;
+// Index of "ans" in ConstantTable: it takes every successful result.
+inline constexpr int AnsRecord = 0;
+
+// Records never move; a store takes the free record with the lowest index.
+extern VariableRecord VariableTable[MaxVariables];
+// "ans", "Pi", "E", "I", then the end record.
+extern VariableRecord ConstantTable[ConstantCount + 1];
+// Searched in this order; then the end record.
+extern const FunctionRecord FunctionTable[FunctionCount + 1];
+
+}  // namespace tdplot
