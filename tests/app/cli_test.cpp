@@ -20,7 +20,7 @@ struct CliRun {
   std::string out, err;
 };
 
-CliRun Run(std::vector<std::string> args) {
+CliRun RunTool(std::vector<std::string> args) {
   ResetEvaluator();
   args.insert(args.begin(), "tdplot-cli");
   std::vector<const char*> argv;
@@ -44,14 +44,14 @@ TEST(Cli, EvalPrintsRealAndImaginaryPartsWithSeventeenDigits) {
       {{"--at=2,0", "--eval=s*s"}, "4 0\n"},
   };
   for (const Case& c : cases) {
-    const CliRun run = Run(c.args);
+    const CliRun run = RunTool(c.args);
     EXPECT_EQ(run.status, 0) << c.args.back() << run.err;
     EXPECT_EQ(run.out, c.out) << c.args.back();
   }
 }
 
 TEST(Cli, FailuresNameTheTextAndTheMessageAndGoOn) {
-  const CliRun run = Run({"--eval", "q", "--eval", "1/0", "--eval", "1+1"});
+  const CliRun run = RunTool({"--eval", "q", "--eval", "1/0", "--eval", "1+1"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "tdplot-cli: q: Unknown variable at position 1\n"
                      "tdplot-cli: 1/0: Divide by zero at position 3\n");
@@ -61,16 +61,16 @@ TEST(Cli, FailuresNameTheTextAndTheMessageAndGoOn) {
 TEST(Cli, UsageErrorsExitWithTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"--bogus"}, {"-o"}, {"-o", "x.gif"}, {"--at", "1"}, {"--at", "1,2,3"}, {"--run2=yes"}}) {
-    const CliRun run = Run(args);
+    const CliRun run = RunTool(args);
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_NE(run.err.find("tdplot-cli: "), std::string::npos);
   }
-  EXPECT_EQ(Run({"--help"}).status, 0);
-  EXPECT_NE(Run({"-h"}).out.find("Usage: tdplot-cli"), std::string::npos);
+  EXPECT_EQ(RunTool({"--help"}).status, 0);
+  EXPECT_NE(RunTool({"-h"}).out.find("Usage: tdplot-cli"), std::string::npos);
 }
 
 TEST(Cli, SamplesAreWrittenForEveryExpressionThatSampled) {
-  const CliRun run = Run({"--samples", "-", "1/s", "2/s", "q", "1/(s+1)"});
+  const CliRun run = RunTool({"--samples", "-", "1/s", "2/s", "q", "1/(s+1)"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "tdplot-cli: 2/s: Amplitude out of range!\n"
                      "tdplot-cli: q: Unknown variable at position 1\n");
@@ -98,17 +98,17 @@ TEST(Cli, SamplesAreWrittenForEveryExpressionThatSampled) {
 TEST(Cli, PicturesFollowTheEndingOfTheFileName) {
   const std::string folder = ::testing::TempDir() + "tdplot_cli_pictures";
   std::filesystem::create_directories(folder);
-  const CliRun png = Run({"1/(s^2+1)", "-o", folder + "/sin.PNG"});
+  const CliRun png = RunTool({"1/(s^2+1)", "-o", folder + "/sin.PNG"});
   ASSERT_EQ(png.status, 0) << png.err;
   EXPECT_EQ(ReadFile(folder + "/sin.PNG").at(1), 'P');
-  ASSERT_EQ(Run({"1/(s^2+1)", "-o", folder + "/sin.jpeg"}).status, 0);
+  ASSERT_EQ(RunTool({"1/(s^2+1)", "-o", folder + "/sin.jpeg"}).status, 0);
   EXPECT_EQ(testing_support::DecodeJpeg(ReadFile(folder + "/sin.jpeg")).width, 400);
-  ASSERT_EQ(Run({"--run2", "-o", folder + "/run2.pgm"}).status, 0);
+  ASSERT_EQ(RunTool({"--run2", "-o", folder + "/run2.pgm"}).status, 0);
   const auto pgm = ReadFile(folder + "/run2.pgm");
   const std::size_t header = std::string("P5\n400 256\n255\n").size();
   // The first Run2 dot: column 4, row 134 from the bottom.
   EXPECT_EQ(pgm.at(header + (255 - 134) * 400 + 4), 14);
-  const CliRun bad = Run({"1/s", "-o", folder + "/missing/x.png"});
+  const CliRun bad = RunTool({"1/s", "-o", folder + "/missing/x.png"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.err, "tdplot-cli: Cannot create file " + folder + "/missing/x.png\n");
   std::filesystem::remove_all(folder);

@@ -99,7 +99,7 @@ TEST(ImageFiles, PgmIsTheRawIndicesTopRowFirst) {
   ASSERT_EQ(pgm.size(), header.size() + 400 * 256);
   EXPECT_EQ(std::string(pgm.begin(), pgm.begin() + static_cast<long>(header.size())), header);
   EXPECT_EQ(pgm[header.size() + 3], 14);
-  EXPECT_EQ(pgm[header.size() + 128 * 400 + 5], 10) << "the zero line, row 128 from the bottom";
+  EXPECT_EQ(pgm[header.size() + (255 - 128) * 400 + 5], 10) << "the zero line, row 128 from the bottom";
 }
 
 class WriteFileWholeTest : public ::testing::Test {

@@ -123,7 +123,9 @@ TEST(SampleRow, TruncatesTowardZeroSaturatesAndRejectsNaN) {
   for (const Case& c : cases) {
     std::int64_t row = 0;
     EXPECT_EQ(SampleRow(c.v, row), c.ok) << c.v;
-    if (c.ok) EXPECT_EQ(row, c.row) << c.v;
+    if (c.ok) {
+      EXPECT_EQ(row, c.row) << c.v;
+    }
   }
 }
 

@@ -59,10 +59,12 @@ TEST_F(SaveImageTest, WritesABaselineJfifColourJpegCloseToThePalette) {
     return std::array<int, 3>{jpeg.rgb[at], jpeg.rgb[at + 1], jpeg.rgb[at + 2]};
   };
   for (int c : rgb(300, 210)) EXPECT_LT(c, 24);
+  // A one-pixel line shares its chroma with its neighbours (4:2:0
+  // subsampling), so red and blue bleed in, but it stays clearly green.
   const auto line = rgb(300, 128);
-  EXPECT_LT(line[0], 60);
+  EXPECT_LT(line[0], 128);
   EXPECT_GT(line[1], 170);
-  EXPECT_LT(line[2], 60);
+  EXPECT_LT(line[2], 128);
 }
 
 TEST_F(SaveImageTest, ReplacesAnExistingFileWithoutAsking) {

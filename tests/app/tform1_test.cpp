@@ -56,6 +56,8 @@ class TForm1Test : public QObject {
     form = new TForm1;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
   }
   void cleanup() {
     delete form;
@@ -138,8 +140,9 @@ class TForm1Test : public QObject {
     QTest::keyClick(form->Edit1, Qt::Key_Return);
     QCOMPARE(CurveSize(), once);  // the same pixels again
     form->Edit1->setText("1/s");
-    QTest::keyClick(form, Qt::Key_P, Qt::AltModifier);
-    QVERIFY(CurveSize() > once);
+    // A mnemonic animates the press: the click lands a moment later.
+    QTest::keyClick(form->Edit1, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(CurveSize() > once);
     // The screen shows the new curve: row 227 (the 1/s level) is yellow at column 101.
     QCOMPARE(form->xmg->Picture().convertToFormat(QImage::Format_RGB32).pixel(101, 255 - 227), qRgb(255, 255, 0));
     form->Button3->click();
