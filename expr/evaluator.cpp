@@ -334,22 +334,33 @@ int RemoveNamed(const char* name, int length) {
   return 0;
 }
 
-// Keeps the first MaxNameLength characters of the name; the old record of
-// that shortened name goes first, so a name is never held twice.  An empty
-// name cannot be stored: it is what marks a record as free.
+// Keeps the first MaxNameLength characters of the name.  The effect is
+// that of removing the old record of that name and then filling the free
+// record with the lowest index, done in one pass: the sampler stores "s"
+// before every evaluation, and that record is nearly always the first one
+// with no free record before it, so its value is simply overwritten.  An
+// empty name cannot be stored: it is what marks a record as free.
 int StoreNamed(const char* name, int length, Complex value) {
   if (length == 0) return 0;
   const int kept = length < MaxNameLength ? length : MaxNameLength;
-  RemoveNamed(name, kept);
+  VariableRecord* firstFree = nullptr;
   for (VariableRecord& record : VariableTable) {
     if (record.name[0] == '\0') {
-      std::memcpy(record.name, name, static_cast<size_t>(kept));
-      record.name[kept] = '\0';
-      record.value = value;
-      return 1;
+      if (firstFree == nullptr) firstFree = &record;
+    } else if (NameIs(record.name, name, kept)) {
+      if (firstFree == nullptr) {
+        record.value = value;
+        return 1;
+      }
+      record = VariableRecord{};
+      break;
     }
   }
-  return 0;
+  if (firstFree == nullptr) return 0;
+  std::memcpy(firstFree->name, name, static_cast<size_t>(kept));
+  firstFree->name[kept] = '\0';
+  firstFree->value = value;
+  return 1;
 }
 
 // ---- Parser ----
