@@ -50,11 +50,15 @@ TEST_F(PlotCommandTest, StartupExpressionPlotsOnRows123To168) {
     EXPECT_LE(p.x, 394);
     EXPECT_EQ(p.index, kCurveIndex);
   }
-  // Exact response e^-t - e^(-t/2)(cos(sqrt3 t/2) - sin(sqrt3 t/2)/sqrt3) at t = 1 (sample 19).
-  const double t = 1.0;
-  const double exact = std::exp(-t) - std::exp(-t / 2) * (std::cos(std::sqrt(3.0) * t / 2) -
-                                                          std::sin(std::sqrt(3.0) * t / 2) / std::sqrt(3.0));
-  EXPECT_NEAR(samples[19], exact, 2e-9);
+  // Through the evaluator (every power via logarithms), the checked samples
+  // stay within 2e-9 of the exact response
+  // e^-t - e^(-t/2) (cos(sqrt3 t/2) - sin(sqrt3 t/2)/sqrt3).
+  double t = kPlotStart;
+  for (int k = 0; k < kCheckedSamples; ++k, t += kPlotStep) {
+    const double w = std::sqrt(3.0) * t / 2;
+    const double exact = std::exp(-t) - std::exp(-t / 2) * (std::cos(w) - std::sin(w) / std::sqrt(3.0));
+    EXPECT_NEAR(samples[k], exact, 2e-9) << "t = " << t;
+  }
 }
 
 TEST_F(PlotCommandTest, IntegratorLevelLiesOnRow227BecauseTheInversionIsAHairBelowOne) {
