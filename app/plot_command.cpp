@@ -34,13 +34,13 @@ void SampleAndCheck(void* context) {
   double highest = job->samples[0];
   for (int k = 1; k < kCheckedSamples; ++k) {
     const double v = job->samples[k];
-    if (v < lowest) {
+    if (OrderedLess(v, lowest)) {
       lowest = v;
-    } else if (v > highest) {
+    } else if (OrderedLess(highest, v)) {
       highest = v;
     }
   }
-  job->outOfRange = highest > kAmplitudeLimit || lowest < -kAmplitudeLimit;
+  job->outOfRange = OrderedLess(kAmplitudeLimit, highest) || OrderedLess(lowest, -kAmplitudeLimit);
 }
 
 }  // namespace

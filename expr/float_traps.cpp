@@ -110,6 +110,13 @@ void AbortTrapped() {
 
 bool InsideTrappedRegion() { return g_inside != 0; }
 
+void RaiseInvalidOperation() {
+  // volatile: the division must really run, on the unit whose traps are live.
+  static volatile double zero = 0.0;
+  volatile double nan = zero / zero;
+  (void)nan;
+}
+
 #ifdef TDPLOT_USE_MXCSR
 unsigned MaskFloatTraps() {
   const unsigned saved = _mm_getcsr();

@@ -38,6 +38,18 @@ CommandFault RunTrapped(void (*body)(void*), void* context);
 // Only valid inside a body.
 [[noreturn]] void AbortTrapped();
 
+// Performs an invalid operation of our own (0/0): inside a body it ends the
+// body with CommandFault::InvalidOperation, elsewhere it gives a NaN.
+void RaiseInvalidOperation();
+
+// a < b as an ordered comparison: a NaN operand is an invalid operation.
+// Spelled out because compilers differ in whether their "<" uses the
+// signalling compare instruction.
+inline bool OrderedLess(double a, double b) {
+  if (__builtin_isunordered(a, b)) RaiseInvalidOperation();
+  return a < b;
+}
+
 // True while a body runs.
 bool InsideTrappedRegion();
 

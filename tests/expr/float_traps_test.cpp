@@ -104,10 +104,14 @@ TEST_F(FloatTrapsTest, OrderedComparisonWithNaNIsInvalid) {
   const CommandFault fault = RunTrapped(
       [](void* p) {
         Values* v = static_cast<Values*>(p);
-        v->less = v->nan < 1.0;
+        v->less = OrderedLess(v->nan, 1.0);
       },
       &v);
   EXPECT_EQ(CommandFault::InvalidOperation, fault);
+  // Outside a command the comparison is simply false.
+  EXPECT_FALSE(OrderedLess(v.nan, 1.0));
+  EXPECT_FALSE(OrderedLess(1.0, v.nan));
+  EXPECT_TRUE(OrderedLess(1.0, 2.0));
 }
 
 TEST_F(FloatTrapsTest, AbortLeavesTheBody) {
