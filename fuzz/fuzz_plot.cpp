@@ -1,0 +1,137 @@
+// Fuzz target: the Plot command on arbitrary expression text, drawing into a
+// 400 x 256 picture that is surrounded by a guard band.
+//
+// The picture lies inside one block of (400 + 2G) x (256 + 2G) bytes at the
+// block's stride; row y of the picture is block row G + y from column G on,
+// so rows[0] is the lowest address, as the raster code requires.  Every
+// run refills the block with a guard value and the picture with the
+// start-up picture (Clear on a blank one), then checks:
+//   - no guard byte changed (any write outside the picture);
+//   - a Drawn outcome changed picture pixels to the curve index only; any
+//     other outcome left the picture as it was, with a message;
+//   - the sampler wrote samples 0..398 and nothing after them; a refused
+//     text (120 characters or more) touched neither the samples nor
+//     CurrentExpression;
+//   - no plot passes the range check with a NaN among the checked samples
+//     (the comparison with it is a trapped invalid operation).
+// The input is the text as it is, NUL bytes included; inputs longer than
+// 119 bytes check the refusal path.  The evaluator is reset before every
+// input so that each input reproduces on its own.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "evaluator.h"
+#include "fuzz_check.h"
+#include "plot_area.h"
+#include "plot_command.h"
+
+namespace tdplot {
+namespace {
+
+constexpr int kGuard = 32;
+constexpr int kStride = kPictureWidth + 2 * kGuard;
+constexpr int kBlockRows = kPictureHeight + 2 * kGuard;
+constexpr std::uint8_t kGuardValue = 0xA5;  // no index the picture uses
+// A quiet NaN with a payload that no computation produces.
+constexpr std::uint64_t kUnwrittenSample = 0x7FF8DEADBEEF0001ULL;
+
+std::uint8_t g_block[kBlockRows * kStride];
+std::uint8_t* g_rows[kPictureHeight];
+std::uint8_t g_startPicture[kPictureHeight][kPictureWidth];
+double g_samples[kSampleCapacity];
+
+bool IsUnwritten(double v) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits == kUnwrittenSample;
+}
+
+void SetUpOnce() {
+  static bool done = false;
+  if (done) return;
+  // The start-up picture, drawn once into a plain block of its own: Clear
+  // fills height * stride bytes from rows[0], which the guarded block must
+  // never see.
+  std::uint8_t* plainRows[kPictureHeight];
+  for (int y = 0; y < kPictureHeight; ++y) plainRows[y] = g_startPicture[y];
+  ClearCommand(plainRows);
+  for (int y = 0; y < kPictureHeight; ++y) g_rows[y] = g_block + (kGuard + y) * kStride + kGuard;
+  done = true;
+}
+
+void PreparePicture() {
+  std::memset(g_block, kGuardValue, sizeof g_block);
+  for (int y = 0; y < kPictureHeight; ++y) std::memcpy(g_rows[y], g_startPicture[y], kPictureWidth);
+  for (double& v : g_samples) std::memcpy(&v, &kUnwrittenSample, sizeof v);
+}
+
+void CheckGuardBand() {
+  for (int r = 0; r < kBlockRows; ++r) {
+    const bool pictureRow = r >= kGuard && r < kGuard + kPictureHeight;
+    for (int c = 0; c < kStride; ++c) {
+      if (pictureRow && c >= kGuard && c < kGuard + kPictureWidth) continue;
+      FuzzRequire(g_block[r * kStride + c] == kGuardValue, "guard byte at picture (x %d, y %d) became %d",
+                  c - kGuard, r - kGuard, g_block[r * kStride + c]);
+    }
+  }
+}
+
+void CheckPicture(bool drawn) {
+  for (int y = 0; y < kPictureHeight; ++y) {
+    for (int x = 0; x < kPictureWidth; ++x) {
+      const std::uint8_t now = g_rows[y][x];
+      if (now == g_startPicture[y][x]) continue;
+      FuzzRequire(drawn, "pixel (%d, %d) changed to %d without a drawn curve", x, y, now);
+      FuzzRequire(now == kCurveIndex, "pixel (%d, %d) changed to %d, not the curve index", x, y, now);
+    }
+  }
+}
+
+void CheckSamples(bool sampled, bool refused) {
+  for (int k = 0; k < kSampleCapacity; ++k) {
+    const bool unwritten = IsUnwritten(g_samples[k]);
+    if (refused || k >= kPlotSampleCount) {
+      FuzzRequire(unwritten, "sample %d written (refused text: %d)", k, refused ? 1 : 0);
+    } else if (sampled) {
+      FuzzRequire(!unwritten, "sample %d not written", k);
+      // The range check compares every checked sample, and an ordered
+      // comparison that meets a NaN is an invalid operation: such a plot
+      // must end in a fault, never pass the check.
+      FuzzRequire(k >= kCheckedSamples || !std::isnan(g_samples[k]), "checked sample %d is NaN", k);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tdplot
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tdplot;
+  SetUpOnce();
+  ResetEvaluator();
+  PreparePicture();
+  char expressionBefore[kExpressionCapacity];
+  std::memcpy(expressionBefore, CurrentExpression, sizeof expressionBefore);
+
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const PlotOutcome outcome = PlotCommand(g_rows, text, g_samples);
+
+  CheckGuardBand();
+  const bool drawn = outcome.kind == PlotOutcome::Drawn;
+  CheckPicture(drawn);
+  FuzzRequire(drawn == outcome.message.empty(), "outcome %d with message \"%s\"", static_cast<int>(outcome.kind),
+              outcome.message.c_str());
+  FuzzRequire(outcome.sampled == (outcome.kind != PlotOutcome::Failed), "outcome %d, sampled %d",
+              static_cast<int>(outcome.kind), outcome.sampled ? 1 : 0);
+  const bool refused = size >= kExpressionCapacity;
+  if (refused) {
+    FuzzRequire(outcome.kind == PlotOutcome::Failed, "a text of %zu characters was not refused", size);
+    FuzzRequire(std::memcmp(expressionBefore, CurrentExpression, sizeof expressionBefore) == 0,
+                "a refused text changed CurrentExpression");
+  }
+  CheckSamples(outcome.sampled, refused);
+  return 0;
+}
