@@ -84,6 +84,16 @@ Result RunCli(const std::vector<std::string>& args, long fileSizeLimit = 0) {
 
 std::string Nested(int depth) { return std::string(depth, '(') + "1/s" + std::string(depth, ')'); }
 
+// The line tdplot-cli writes for a failed expression.
+std::string Failure(const std::string& expression, const std::string& message) {
+  std::string line = "tdplot-cli: ";
+  line += expression;
+  line += ": ";
+  line += message;
+  line += '\n';
+  return line;
+}
+
 struct Case {
   const char* name;
   std::vector<std::string> args;
@@ -97,14 +107,13 @@ std::vector<Case> PlotCases() {
   const std::string longer = fits + " ";
   const std::string huge(100000, '1');
   const std::string deep = Nested(10000);
-  const std::string tooLong = ": The expression has ";
   return {
       {"empty", {""}, 1, "tdplot-cli: : Empty expression\n"},
       {"blank", {"   "}, 1, "tdplot-cli:    : Empty expression\n"},
       {"119 characters", {fits}, 0, ""},
-      {"120 characters", {longer}, 1, "tdplot-cli: " + longer + tooLong + "120 characters; at most 119 fit\n"},
-      {"100000 characters", {huge}, 1, "tdplot-cli: " + huge + tooLong + "100000 characters; at most 119 fit\n"},
-      {"10000 parentheses", {deep}, 1, "tdplot-cli: " + deep + tooLong + "20003 characters; at most 119 fit\n"},
+      {"120 characters", {longer}, 1, Failure(longer, "The expression has 120 characters; at most 119 fit")},
+      {"100000 characters", {huge}, 1, Failure(huge, "The expression has 100000 characters; at most 119 fit")},
+      {"10000 parentheses", {deep}, 1, Failure(deep, "The expression has 20003 characters; at most 119 fit")},
       {"deepest that fits", {Nested(58)}, 0, ""},
       {"bytes 0x80 to 0xFF", {"1/s\x80\xff"}, 1, "tdplot-cli: 1/s\x80\xff: Syntax error at position 4\n"},
       {"control character", {"1/\x01s"}, 1, "tdplot-cli: 1/\x01s: Syntax error at position 3\n"},
@@ -137,7 +146,8 @@ TEST(CliBadInput, EvaluationsEndWithTheirMessageAndStatus) {
   std::vector<std::string> fiftyOne;
   for (int i = 0; i < 51; ++i) {
     fiftyOne.push_back("--eval");
-    fiftyOne.push_back("v" + std::to_string(i) + "=" + std::to_string(i));
+    const std::string n = std::to_string(i);
+    fiftyOne.push_back(std::string("v").append(n).append("=").append(n));
   }
   std::string fiftyOneOut;
   for (int i = 0; i < 50; ++i) fiftyOneOut += std::to_string(i) + " 0\n";
@@ -147,7 +157,7 @@ TEST(CliBadInput, EvaluationsEndWithTheirMessageAndStatus) {
       {"1e999", {"--eval", "1e999"}, 0, "", "inf 0\n"},
       {"1e-999", {"--eval", "1e-999"}, 0, "", "0 0\n"},
       {"deep nesting", {"--eval", Nested(10000)}, 1,
-       "tdplot-cli: " + Nested(10000) + ": The expression has 20003 characters; at most 119 fit\n"},
+       Failure(Nested(10000), "The expression has 20003 characters; at most 119 fit")},
       {"empty", {"--eval", ""}, 1, "tdplot-cli: : Empty expression\n"},
   };
   for (const Case& c : cases) {
