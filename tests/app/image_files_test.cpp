@@ -1,8 +1,10 @@
 #include "image_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -110,10 +112,7 @@ class WriteFileWholeTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }
-  void TearDown() override {
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(folder);
-  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
   std::string folder;
   const std::vector<std::uint8_t> data = {1, 2, 3, 4, 5};
 };
@@ -136,13 +135,25 @@ TEST_F(WriteFileWholeTest, FailuresSayCannotCreateFileAndKeepTheOldFile) {
   EXPECT_EQ(error, "Cannot create file " + folder + "/missing/a.bin");
   EXPECT_FALSE(WriteFileWhole(folder, data, error)) << "a folder is not a file";
 
+  // A write that fails half-way, as on a full disk (a file size limit
+  // stands in for it, and holds for root too): the old file stays whole
+  // and nothing is left beside it.
   const std::string old = folder + "/old.bin";
   ASSERT_TRUE(WriteFileWhole(old, data, error));
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (::access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
-  EXPECT_FALSE(WriteFileWhole(old, {}, error));
+  const std::vector<std::uint8_t> big(64 * 1024, 7);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = WriteFileWhole(old, big, error);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(written);
   EXPECT_EQ(error, "Cannot create file " + old);
   EXPECT_EQ(ReadFile(old), data);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace
