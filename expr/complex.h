@@ -85,6 +85,16 @@ inline Complex operator/(double d, Complex z) {
   return {re, numeratorIm / D};
 }
 
+// Re(a * b), with the imaginary part of the product still computed: the
+// product is the whole Complex product, and under the traps an overflow or
+// an invalid operation in the discarded part ends the command as well.  The
+// empty asm stops the compiler from dropping that part as dead code.
+inline double RealOfProduct(Complex a, Complex b) {
+  Complex p = a * b;
+  SequenceAfter(p.im, p.re);
+  return real(p);
+}
+
 Complex exp(Complex z);
 Complex log(Complex z);
 Complex log10(Complex z);

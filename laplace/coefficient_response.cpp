@@ -35,16 +35,6 @@ namespace {
 
 constexpr int kMaxDegree = 15;
 
-// Re(a * b), with the imaginary part of the product still computed: the
-// product is the whole Complex product, and under the traps an overflow or
-// an invalid operation in the discarded part ends the command as well.  The
-// empty asm stops the compiler from dropping that part as dead code.
-inline double RealOfProduct(Complex a, Complex b) {
-  Complex p = a * b;
-  SequenceAfter(p.im, p.re);
-  return real(p);
-}
-
 }  // namespace
 
 int CoefficientResponse(const double* den, const double* num, int a, int b, double T, double h, int r,

@@ -31,19 +31,6 @@
 #include "inverse_laplace.h"
 
 namespace tdplot {
-namespace {
-
-// Re(a * b), with the imaginary part of the product still computed: the
-// product is the whole Complex product, and under the traps an overflow or
-// an invalid operation in the discarded part ends the command as well.  The
-// empty asm stops the compiler from dropping that part as dead code.
-inline double RealOfProduct(Complex a, Complex b) {
-  Complex p = a * b;
-  SequenceAfter(p.im, p.re);
-  return real(p);
-}
-
-}  // namespace
 
 void SampleInverseLaplace(TransferFunction F, double* out, double start, double end, double step) {
   double t = start;
