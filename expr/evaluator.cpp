@@ -101,86 +101,98 @@ inline bool IsNameChar(const char* p) {
 // ---- Scanner ----
 
 // Only the space and the horizontal tab are blanks; a line break is not.
-inline void SkipBlanks() {
-  while (ClassOf(ScanPosition) == ClassBlank) ++ScanPosition;
+inline const char* SkipBlanks(const char* p) {
+  while (ClassOf(p) == ClassBlank) ++p;
+  return p;
 }
 
-// Tokens are a few characters long: a plain loop beats a memcpy call.
+// Tokens are a few characters long: a plain loop beats a memcpy call.  The
+// length is kept in a local while copying: a store through a char pointer
+// may alias any global, so the compiler would reload TokenLength at each
+// character otherwise.
 void KeepTokenText(const char* start, std::ptrdiff_t length, int capacity) {
-  TokenLength = length < capacity ? static_cast<int>(length) : capacity;
-  for (int i = 0; i < TokenLength; ++i) TokenText[i] = start[i];
-  TokenText[TokenLength] = '\0';
+  const int kept = length < capacity ? static_cast<int>(length) : capacity;
+  for (int i = 0; i < kept; ++i) TokenText[i] = start[i];
+  TokenText[kept] = '\0';
+  TokenLength = kept;
 }
 
 // Digits with at most one "." and at least one digit, then an optional
 // exponent: "e" or "E", one optional sign, and whatever digits follow (none
 // means exponent 0, so "2e" is 2).  A second "." ends the number.  A "."
 // with no digit is no number: the token stays empty and the position stays
-// on the ".".
-void ScanNumber() {
+// on the ".".  Returns the position after the token.
+const char* ScanNumber(const char* start) {
   TokenKind = TokenNumber;
-  const char* p = ScanPosition;
+  const char* p = start;
   while (IsDigit(p)) ++p;
-  bool seenDigit = p != ScanPosition;
+  bool seenDigit = p != start;
   if (*p == '.') {
     const char* fraction = ++p;
     while (IsDigit(p)) ++p;
     seenDigit = seenDigit || p != fraction;
   }
-  if (!seenDigit) return;
+  if (!seenDigit) {
+    TokenText[0] = '\0';
+    TokenLength = 0;
+    return start;
+  }
   if (*p == 'e' || *p == 'E') {
     ++p;
     if (*p == '+' || *p == '-') ++p;
     while (IsDigit(p)) ++p;
   }
-  NumberStart = ScanPosition;
+  NumberStart = start;
   NumberEnd = p;
   // A literal longer than TokenText is still read whole; TokenText keeps
   // its head only.
-  KeepTokenText(ScanPosition, p - ScanPosition, TokenCapacity);
-  ScanPosition = p;
+  KeepTokenText(start, p - start, TokenCapacity);
+  return p;
 }
 
 // A letter and all letters and digits after it; names are told apart by
 // their first MaxNameLength characters only.
-void ScanName() {
+const char* ScanName(const char* start) {
   TokenKind = TokenName;
-  const char* p = ScanPosition + 1;
+  const char* p = start + 1;
   while (IsNameChar(p)) ++p;
-  KeepTokenText(ScanPosition, p - ScanPosition, MaxNameLength);
-  ScanPosition = p;
+  KeepTokenText(start, p - start, MaxNameLength);
+  return p;
 }
 
 // The blanks before a token were skipped with the token before it (and at
 // the start of the text by EvaluateExpression), so the position is always
-// on the token's first character here.
+// on the token's first character here.  The position is worked on in a
+// local and stored once, for the aliasing reason given above.
 void ScanToken() {
-  TokenText[0] = '\0';
-  TokenLength = 0;
-  TokenKind = TokenNone;
-  switch (ClassOf(ScanPosition)) {
+  const char* p = ScanPosition;
+  switch (ClassOf(p)) {
     case ClassDelimiter:
       TokenKind = TokenDelimiter;
-      TokenText[0] = *ScanPosition;
+      TokenText[0] = *p;
       TokenText[1] = '\0';
       TokenLength = 1;
-      ++ScanPosition;
+      ++p;
       break;
     case ClassDigit:
     case ClassDot:
-      ScanNumber();
+      p = ScanNumber(p);
       break;
     case ClassLetter:
-      ScanName();
+      p = ScanName(p);
       break;
     case ClassEnd:
+      TokenKind = TokenNone;
+      TokenText[0] = '\0';
+      TokenLength = 0;
       break;
     default:  // any other byte, 0x80..0xFF included: one TokenNone character
-      KeepTokenText(ScanPosition, 1, 1);
-      ++ScanPosition;
+      TokenKind = TokenNone;
+      KeepTokenText(p, 1, 1);
+      ++p;
       break;
   }
-  SkipBlanks();
+  ScanPosition = SkipBlanks(p);
 }
 
 int ScanOffset() { return static_cast<int>(ScanPosition - TextStart) - 1; }
@@ -551,7 +563,7 @@ int EvaluateExpression(const char* text, Complex& result, int& errorOffset) {
   TextStart = text;
   ScanPosition = text;
   NestingDepth = 0;
-  SkipBlanks();
+  ScanPosition = SkipBlanks(ScanPosition);
   ScanToken();
   if (TokenLength == 0) {
     if (*ScanPosition == '.') {  // a leading "." that starts no number
