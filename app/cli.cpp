@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "evaluate_trapped.h"
 #include "evaluator.h"
 #include "float_traps.h"
 #include "image_files.h"
@@ -156,25 +157,12 @@ Options ParseOptions(int argc, const char* const* argv) {
   return options;
 }
 
-struct EvaluationJob {
-  const char* text;
-  Complex result;
-  int status;
-  int errorOffset;
-};
-
-void EvaluateTrapped(void* context) {
-  auto* job = static_cast<EvaluationJob*>(context);
-  job->status = EvaluateExpression(job->text, job->result, job->errorOffset);
-}
-
 // Runs one --eval; returns the error text, empty on success.
 std::string RunEvaluation(const Evaluation& evaluation, std::ostream& out) {
   if (evaluation.text.size() >= kExpressionCapacity) return ExpressionTooLongText(evaluation.text.size());
   if (evaluation.at) SetVariable("s", *evaluation.at);
-  EvaluationJob job{evaluation.text.c_str(), {}, StatusOk, 0};
-  const CommandFault fault = RunTrapped(EvaluateTrapped, &job);
-  if (fault != CommandFault::None) return FaultMessage(fault);
+  const TrappedEvaluation job = EvaluateTrapped(evaluation.text.c_str());
+  if (job.fault != CommandFault::None) return FaultMessage(job.fault);
   if (job.status != StatusOk) return EvaluationErrorText(job.status, job.errorOffset);
   char line[80];
   std::snprintf(line, sizeof line, "%.17g %.17g\n", job.result.re, job.result.im);

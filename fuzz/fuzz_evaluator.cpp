@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "evaluate_trapped.h"
 #include "evaluator.h"
 #include "float_traps.h"
 #include "fuzz_check.h"
@@ -36,32 +37,11 @@ namespace {
 
 constexpr std::size_t kMaxText = 4096;
 
-// Trivially destructible: a fault leaves the body by a jump.
-struct Evaluation {
-  const char* text;
-  int status;
-  int errorOffset;
-  Complex result;
-};
-
-void EvaluateBody(void* context) {
-  auto* e = static_cast<Evaluation*>(context);
-  e->status = EvaluateExpression(e->text, e->result, e->errorOffset);
-}
-
-struct Outcome {
-  CommandFault fault;
-  int status;
-  int errorOffset;
-  Complex result;
-};
-
-Outcome EvaluateTrapped(const char* text, bool bindS, Complex s) {
+// The outcome of one text, from a fresh table.
+TrappedEvaluation EvaluateFresh(const char* text, bool bindS, Complex s) {
   ResetEvaluator();
   if (bindS) FuzzRequire(SetVariable("s", s) == 1, "SetVariable(\"s\") failed on an empty table");
-  Evaluation e{text, -1, -2, Complex()};
-  const CommandFault fault = RunTrapped(EvaluateBody, &e);
-  return Outcome{fault, e.status, e.errorOffset, e.result};
+  return EvaluateTrapped(text);
 }
 
 bool IsBlank(const char* text) {
@@ -73,7 +53,7 @@ bool IsBlank(const char* text) {
 
 bool SameBits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-void CheckOutcome(const Outcome& o, const char* text, int length) {
+void CheckOutcome(const TrappedEvaluation& o, const char* text, int length) {
   const bool isFault = o.fault == CommandFault::InvalidOperation || o.fault == CommandFault::DivideByZero ||
                        o.fault == CommandFault::Overflow;
   FuzzRequire(o.fault == CommandFault::None || isFault, "RunTrapped ended with fault %d",
@@ -116,10 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const bool bindS = tailSize >= 2;
 
-  const Outcome first = EvaluateTrapped(text, bindS, s);
+  const TrappedEvaluation first = EvaluateFresh(text, bindS, s);
   CheckOutcome(first, text, static_cast<int>(length));
 
-  const Outcome again = EvaluateTrapped(text, bindS, s);
+  const TrappedEvaluation again = EvaluateFresh(text, bindS, s);
   FuzzRequire(again.fault == first.fault && again.status == first.status,
               "second evaluation differs: fault %d status %d, before fault %d status %d",
               static_cast<int>(again.fault), again.status, static_cast<int>(first.fault), first.status);
