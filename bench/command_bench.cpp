@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "jpeg_writer.h"
-#include "plot_area.h"
-#include "plot_command.h"
-#include "preset_formulas.h"
-#include "presets.h"
+#include "picture_files/jpeg_writer.h"
+#include "commands/plot_area.h"
+#include "commands/plot_command.h"
+#include "bench/preset_formulas.h"
+#include "commands/presets.h"
 
 namespace tdplot::bench {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "evaluator.h"
-#include "plot_command.h"
-#include "preset_formulas.h"
-#include "presets.h"
+#include "expr/evaluator.h"
+#include "commands/plot_command.h"
+#include "bench/preset_formulas.h"
+#include "commands/presets.h"
 
 namespace tdplot::bench {
 namespace {

@@ -3,8 +3,8 @@
 // pow, a "-" sign as negation): the floor an interpreter cannot beat.
 #pragma once
 
-#include "complex.h"
-#include "inverse_laplace.h"
+#include "expr/complex.h"
+#include "laplace/inverse_laplace.h"
 
 namespace tdplot::bench {
 

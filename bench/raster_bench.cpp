@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "raster.h"
+#include "ximage3/raster.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "complex.h"
+#include "expr/complex.h"
 
 #include <cmath>
 
-#include "float_traps.h"
+#include "expr/float_traps.h"
 
 namespace tdplot {
 namespace {

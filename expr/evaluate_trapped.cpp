@@ -1,6 +1,6 @@
-#include "evaluate_trapped.h"
+#include "expr/evaluate_trapped.h"
 
-#include "evaluator.h"
+#include "expr/evaluator.h"
 
 namespace tdplot {
 namespace {

@@ -2,8 +2,8 @@
 // that a fault ends it with its kind instead of a value.
 #pragma once
 
-#include "complex.h"
-#include "float_traps.h"
+#include "expr/complex.h"
+#include "expr/float_traps.h"
 
 namespace tdplot {
 

@@ -18,7 +18,7 @@
 //   straight out of the parser.  Hence nothing with a destructor lives in
 //   these frames, and the scanner state is reset at the start of each
 //   evaluation rather than cleaned up at its end.
-#include "evaluator.h"
+#include "expr/evaluator.h"
 
 #include <charconv>
 #include <cmath>
@@ -27,8 +27,8 @@
 #include <limits>
 #include <system_error>
 
-#include "evaluator_tables.h"
-#include "float_traps.h"
+#include "expr/evaluator_tables.h"
+#include "expr/float_traps.h"
 
 namespace tdplot {
 namespace {

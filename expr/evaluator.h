@@ -24,7 +24,7 @@
 // part; like "/" it fails with StatusDivideByZero when b is 0+0i.
 #pragma once
 
-#include "complex.h"
+#include "expr/complex.h"
 
 namespace tdplot {
 

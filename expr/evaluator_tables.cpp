@@ -1,6 +1,6 @@
 // The evaluator's module-level tables, all in one place.  Everything here is
 // constant-initialised, so the tables are ready before any code runs.
-#include "evaluator_tables.h"
+#include "expr/evaluator_tables.h"
 
 namespace tdplot {
 

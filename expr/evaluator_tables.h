@@ -3,8 +3,8 @@
 // evaluator.h.
 #pragma once
 
-#include "complex.h"
-#include "evaluator.h"
+#include "expr/complex.h"
+#include "expr/evaluator.h"
 
 namespace tdplot {
 

@@ -1,4 +1,4 @@
-#include "float_traps.h"
+#include "expr/float_traps.h"
 
 #include <cfenv>
 #include <csetjmp>

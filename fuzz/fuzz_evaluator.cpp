@@ -27,10 +27,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "evaluate_trapped.h"
-#include "evaluator.h"
-#include "float_traps.h"
-#include "fuzz_check.h"
+#include "expr/evaluate_trapped.h"
+#include "expr/evaluator.h"
+#include "expr/float_traps.h"
+#include "fuzz/fuzz_check.h"
 
 namespace tdplot {
 namespace {

@@ -17,8 +17,8 @@
 
 #include <unistd.h>
 
-#include "fuzz_check.h"
-#include "ximage3_store.h"
+#include "fuzz/fuzz_check.h"
+#include "ximage3/ximage3_store.h"
 
 namespace tdplot {
 namespace {

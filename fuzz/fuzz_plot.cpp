@@ -23,10 +23,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "evaluator.h"
-#include "fuzz_check.h"
-#include "plot_area.h"
-#include "plot_command.h"
+#include "expr/evaluator.h"
+#include "fuzz/fuzz_check.h"
+#include "commands/plot_area.h"
+#include "commands/plot_command.h"
 
 namespace tdplot {
 namespace {

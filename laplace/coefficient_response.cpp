@@ -28,7 +28,7 @@
 //
 // The solver may run inside a trapped region that is left by a jump, so it
 // keeps only plain values and fixed arrays on its frame.
-#include "inverse_laplace.h"
+#include "laplace/inverse_laplace.h"
 
 namespace tdplot {
 namespace {

@@ -2,7 +2,7 @@
 // approximant of e^z, and a step-response solver built on the same poles.
 #pragma once
 
-#include "complex.h"
+#include "expr/complex.h"
 
 namespace tdplot {
 

@@ -5,7 +5,7 @@
 // start-up: every sample the tool draws follows from these exact twenty
 // doubles, and a recomputation (a polynomial root finder, a different
 // library) would move them in the last bits.
-#include "inverse_laplace.h"
+#include "laplace/inverse_laplace.h"
 
 namespace tdplot {
 

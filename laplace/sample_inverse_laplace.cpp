@@ -28,7 +28,7 @@
 //
 // The sampler may run inside a trapped region that is left by a jump, so it
 // keeps only plain values on its frame and allocates nothing.
-#include "inverse_laplace.h"
+#include "laplace/inverse_laplace.h"
 
 namespace tdplot {
 

@@ -1,4 +1,4 @@
-#include "indexed_bitmap.h"
+#include "ximage3/indexed_bitmap.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ximage3_store.h"
+#include "ximage3/ximage3_store.h"
 
 namespace tdplot {
 

@@ -7,13 +7,13 @@
 // are hit) and is the weak spot of the method: positions drift by the
 // accumulated rounding rather than landing on the exact fractions.
 // The precise contract is at the top of raster.h.
-#include "raster.h"
+#include "ximage3/raster.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
-#include "line_path.h"
+#include "ximage3/line_path.h"
 
 namespace tdplot {
 

@@ -6,14 +6,14 @@
 // constant is the weak spot: over a long diagonal run the dash phase drifts
 // from the true Euclidean length by that relative error, and horizontal and
 // vertical runs never touch the phase at all.
-#include "raster_more.h"
+#include "ximage3/raster_more.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
 
-#include "line_path.h"
+#include "ximage3/line_path.h"
 
 namespace tdplot {
 

@@ -30,7 +30,7 @@
 #include <array>
 #include <cstdint>
 
-#include "raster.h"
+#include "ximage3/raster.h"
 
 namespace tdplot {
 

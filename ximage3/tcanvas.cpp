@@ -1,4 +1,4 @@
-#include "tcanvas.h"
+#include "ximage3/tcanvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ximage3_store.h"
+#include "ximage3/ximage3_store.h"
 
 #include <cassert>
 #include <cstddef>

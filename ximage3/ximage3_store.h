@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "indexed_bitmap.h"
-#include "raster.h"
+#include "ximage3/indexed_bitmap.h"
+#include "ximage3/raster.h"
 
 namespace tdplot {
 

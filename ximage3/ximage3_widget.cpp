@@ -1,4 +1,4 @@
-#include "ximage3_widget.h"
+#include "ximage3/ximage3_widget.h"
 
 #include <QFile>
 #include <QList>
@@ -7,7 +7,7 @@
 #include <new>
 #include <utility>
 
-#include "dialogs.h"
+#include "ximage3/open_dialog.h"
 
 namespace tdplot {
 
@@ -20,7 +20,7 @@ void TXImage3::LoadPalette() {
                                                    : QFile::decodeName(PaletteFileName.c_str());
   // Both spellings of the extension, whatever the file system's case rules.
   const QString chosen =
-      CurrentDialogs().OpenFileName(this, QStringLiteral("Open Palette File"),
+      CurrentOpenDialog().OpenFileName(this, QStringLiteral("Open Palette File"),
                                     QStringLiteral("Palette files (*.pal *.PAL)"), proposed);
   if (chosen.isEmpty()) return;
   PaletteFileName = QFile::encodeName(chosen).toStdString();

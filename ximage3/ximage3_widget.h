@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "tcanvas.h"
-#include "ximage3_store.h"
+#include "ximage3/tcanvas.h"
+#include "ximage3/ximage3_store.h"
 
 namespace tdplot {
 

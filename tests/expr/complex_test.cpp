@@ -1,4 +1,4 @@
-#include "complex.h"
+#include "expr/complex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "evaluator.h"
+#include "expr/evaluator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "float_traps.h"
+#include "expr/float_traps.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "complex.h"
-#include "evaluator.h"
+#include "expr/complex.h"
+#include "expr/evaluator.h"
 
 namespace tdplot {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "inverse_laplace.h"
+#include "laplace/inverse_laplace.h"
 
 namespace tdplot {
 namespace {

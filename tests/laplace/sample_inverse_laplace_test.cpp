@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "inverse_laplace.h"
+#include "laplace/inverse_laplace.h"
 
 namespace tdplot {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ximage3_store.h"
+#include "ximage3/ximage3_store.h"
 
 namespace tdplot {
 namespace {

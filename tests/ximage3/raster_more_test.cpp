@@ -1,6 +1,6 @@
 // Pixel-exact tests of the wider drawing vocabulary: pixel operations,
 // brushes, line variants, dash patterns, point lists, chains and fills.
-#include "raster_more.h"
+#include "ximage3/raster_more.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "raster_test_picture.h"
+#include "tests/ximage3/raster_test_picture.h"
 
 namespace tdplot {
 namespace {

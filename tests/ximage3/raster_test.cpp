@@ -1,7 +1,7 @@
 // Pixel-exact tests of PutPixel, DrawHLine, DrawVLine, DrawLine, DrawGrid,
 // FillImage, DrawLineClipped and the shared line walker.  Every test looks at
 // every pixel of its picture and at the guard band around it.
-#include "raster.h"
+#include "ximage3/raster.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "line_path.h"
-#include "raster_test_picture.h"
+#include "ximage3/line_path.h"
+#include "tests/ximage3/raster_test_picture.h"
 
 namespace tdplot {
 namespace {

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "raster.h"
+#include "ximage3/raster.h"
 
 namespace tdplot::rastertest {
 

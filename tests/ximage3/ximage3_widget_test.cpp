@@ -7,9 +7,9 @@
 #include <cstring>
 #include <memory>
 
-#include "dialogs.h"
-#include "tcanvas.h"
-#include "ximage3_widget.h"
+#include "ximage3/open_dialog.h"
+#include "ximage3/tcanvas.h"
+#include "ximage3/ximage3_widget.h"
 
 using tdplot::TXImage3;
 
@@ -17,7 +17,7 @@ namespace {
 
 // Answers the open-file dialog with a set path (empty: the user cancels)
 // and remembers what it was asked.
-class FakeDialogs final : public tdplot::Dialogs {
+class FakeOpenDialog final : public tdplot::OpenDialog {
  public:
   QString OpenFileName(QWidget*, const QString& title, const QString& filter,
                        const QString& proposedName) override {
@@ -27,8 +27,6 @@ class FakeDialogs final : public tdplot::Dialogs {
     asked_name = proposedName;
     return answer;
   }
-  QString SaveFileName(QWidget*, const QString&) override { return {}; }
-  void ShowMessage(QWidget*, const QString&, tdplot::MessageKind) override {}
 
   QString answer;
   int open_calls = 0;
@@ -55,10 +53,10 @@ class TXImage3Test : public QObject {
 
  private slots:
   void init() {
-    dialogs_ = std::make_unique<FakeDialogs>();
-    tdplot::InstallDialogs(dialogs_.get());
+    dialogs_ = std::make_unique<FakeOpenDialog>();
+    tdplot::InstallOpenDialog(dialogs_.get());
   }
-  void cleanup() { tdplot::InstallDialogs(nullptr); }
+  void cleanup() { tdplot::InstallOpenDialog(nullptr); }
 
   void constructorsSetTheBitmapCount() {
     TXImage3 three(nullptr);
@@ -230,7 +228,7 @@ class TXImage3Test : public QObject {
   }
 
  private:
-  std::unique_ptr<FakeDialogs> dialogs_;
+  std::unique_ptr<FakeOpenDialog> dialogs_;
 };
 
 QTEST_MAIN(TXImage3Test)

@@ -1,5 +1,0 @@
-#include <iostream>
-
-#include "cli.h"
-
-int main(int argc, char** argv) { return tdplot::RunCli(argc, argv, std::cout, std::cerr); }

@@ -1,0 +1,269 @@
+#include "cli/cli.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "expr/evaluate_trapped.h"
+#include "expr/evaluator.h"
+#include "expr/float_traps.h"
+#include "picture_files/file_write.h"
+#include "picture_files/pgm_writer.h"
+#include "picture_files/png_writer.h"
+#include "picture_files/jpeg_writer.h"
+#include "commands/messages.h"
+#include "commands/plot_area.h"
+#include "commands/plot_command.h"
+#include "commands/run2_command.h"
+
+namespace tdplot {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tdplot-cli [OPTIONS] [EXPRESSION ...]\n"
+    "Plots the time response f(t) of each transfer function F(s) onto one picture,\n"
+    "as the tdplot window does, without a display.\n"
+    "\n"
+    "  -o, --output FILE   write the picture: .jpg/.jpeg (as Save Image), .png, .pgm\n"
+    "      --run2          draw the coefficient-solver example after the expressions\n"
+    "      --samples FILE  write the plotted samples as CSV (expression,k,t,f); - is stdout\n"
+    "      --eval TEXT     evaluate TEXT and print \"RE IM\"; repeatable, runs before plotting\n"
+    "      --at RE,IM      bind s to RE + IM*i before each following --eval\n"
+    "  -h, --help          show this help\n"
+    "      --version       show the version\n"
+    "  --                  what follows is an expression, even if it starts with '-'\n"
+    "\n"
+    "Exit status: 0 success, 1 an expression or evaluation failed, 2 usage or file error.\n";
+
+enum class PictureFormat { Jpeg, Png, Pgm };
+
+struct Evaluation {
+  std::string text;
+  std::optional<Complex> at;
+};
+
+struct Options {
+  std::vector<std::string> expressions;
+  std::vector<Evaluation> evaluations;
+  std::optional<std::string> output;
+  PictureFormat format = PictureFormat::Png;
+  std::optional<std::string> samplesPath;
+  bool run2 = false;
+  bool help = false;
+  bool version = false;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+bool EndsWithNoCase(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  text.remove_prefix(text.size() - ending.size());
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != ending[i]) return false;
+  }
+  return true;
+}
+
+std::optional<PictureFormat> FormatOf(std::string_view path) {
+  struct Ending {
+    const char* ending;
+    PictureFormat format;
+  };
+  static constexpr Ending kEndings[] = {{".jpg", PictureFormat::Jpeg},
+                                        {".jpeg", PictureFormat::Jpeg},
+                                        {".png", PictureFormat::Png},
+                                        {".pgm", PictureFormat::Pgm}};
+  for (const Ending& e : kEndings) {
+    if (EndsWithNoCase(path, e.ending)) return e.format;
+  }
+  return std::nullopt;
+}
+
+std::optional<Complex> ParseComplexPair(const std::string& text) {
+  const char* start = text.c_str();
+  char* end = nullptr;
+  const double re = std::strtod(start, &end);
+  if (end == start || *end != ',') return std::nullopt;
+  const char* second = end + 1;
+  const double im = std::strtod(second, &end);
+  if (end == second || *end != '\0') return std::nullopt;
+  return Complex{re, im};
+}
+
+// Reads the command line; throws UsageError.
+Options ParseOptions(int argc, const char* const* argv) {
+  Options options;
+  std::optional<Complex> at;
+  bool onlyExpressions = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (onlyExpressions || arg.empty() || arg[0] != '-' || arg == "-") {
+      options.expressions.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      onlyExpressions = true;
+      continue;
+    }
+    // "--name=value" and "--name value" alike.
+    std::optional<std::string> inlineValue;
+    if (arg.rfind("--", 0) == 0) {
+      if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
+        inlineValue = arg.substr(eq + 1);
+        arg.resize(eq);
+      }
+    }
+    const auto value = [&]() -> std::string {
+      if (inlineValue) return *inlineValue;
+      if (i + 1 >= argc) throw UsageError{"option " + arg + " needs a value"};
+      return argv[++i];
+    };
+    const auto flag = [&]() {
+      if (inlineValue) throw UsageError{"option " + arg + " takes no value"};
+    };
+    if (arg == "-o" || arg == "--output") {
+      options.output = value();
+      const auto format = FormatOf(*options.output);
+      if (!format) throw UsageError{"cannot tell the picture format of '" + *options.output +
+                                    "': use .jpg, .jpeg, .png or .pgm"};
+      options.format = *format;
+    } else if (arg == "--samples") {
+      options.samplesPath = value();
+    } else if (arg == "--eval") {
+      options.evaluations.push_back({value(), at});
+    } else if (arg == "--at") {
+      const std::string pair = value();
+      at = ParseComplexPair(pair);
+      if (!at) throw UsageError{"--at wants RE,IM (two numbers), not '" + pair + "'"};
+    } else if (arg == "--run2") {
+      flag();
+      options.run2 = true;
+    } else if (arg == "-h" || arg == "--help") {
+      flag();
+      options.help = true;
+    } else if (arg == "--version") {
+      flag();
+      options.version = true;
+    } else {
+      throw UsageError{"unknown option " + arg};
+    }
+  }
+  return options;
+}
+
+// Runs one --eval; returns the error text, empty on success.
+std::string RunEvaluation(const Evaluation& evaluation, std::ostream& out) {
+  if (evaluation.text.size() >= kExpressionCapacity) return ExpressionTooLongText(evaluation.text.size());
+  if (evaluation.at) SetVariable("s", *evaluation.at);
+  const TrappedEvaluation job = EvaluateTrapped(evaluation.text.c_str());
+  if (job.fault != CommandFault::None) return FaultMessage(job.fault);
+  if (job.status != StatusOk) return EvaluationErrorText(job.status, job.errorOffset);
+  char line[80];
+  std::snprintf(line, sizeof line, "%.17g %.17g\n", job.result.re, job.result.im);
+  out << line;
+  return {};
+}
+
+void AppendSamples(std::string& csv, std::size_t expression, const double* samples) {
+  char line[96];
+  double t = kPlotStart;
+  for (int k = 0; k < kPlotSampleCount; ++k) {
+    std::snprintf(line, sizeof line, "%zu,%d,%.17g,%.17g\n", expression, k, t, samples[k]);
+    csv += line;
+    t += kPlotStep;
+  }
+}
+
+std::vector<std::uint8_t> EncodePicture(const IndexedBitmap& picture, PictureFormat format, std::string& error) {
+  switch (format) {
+    case PictureFormat::Jpeg: {
+      std::vector<std::uint8_t> jpeg;
+      if (!EncodeJpeg(picture, kJpegQuality, jpeg, error)) jpeg.clear();
+      return jpeg;
+    }
+    case PictureFormat::Pgm:
+      return EncodePgm(picture);
+    case PictureFormat::Png:
+      break;
+  }
+  return EncodePng(picture);
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  Options options;
+  try {
+    options = ParseOptions(argc, argv);
+  } catch (const UsageError& e) {
+    err << "tdplot-cli: " << e.message << "\nTry 'tdplot-cli --help'.\n";
+    return 2;
+  }
+  if (options.help) {
+    out << kUsage;
+    return 0;
+  }
+  if (options.version) {
+    out << "tdplot-cli " << TDPLOT_VERSION << "\n";
+    return 0;
+  }
+
+  bool failed = false;
+  const auto report = [&](const std::string& what, const std::string& message) {
+    err << "tdplot-cli: " << what << ": " << message << "\n";
+    failed = true;
+  };
+
+  for (const Evaluation& evaluation : options.evaluations) {
+    if (std::string error = RunEvaluation(evaluation, out); !error.empty()) report(evaluation.text, error);
+  }
+
+  XImage3Store store(1);
+  SetUpPlotArea(store);
+  RowTable rows = store.RowTables[0].data();
+  ClearCommand(rows);
+
+  std::string csv = "expression,k,t,f\n";
+  for (std::size_t i = 0; i < options.expressions.size(); ++i) {
+    double samples[kSampleCapacity];
+    const PlotOutcome outcome = PlotCommand(rows, options.expressions[i], samples);
+    if (outcome.sampled) AppendSamples(csv, i, samples);
+    if (outcome.kind != PlotOutcome::Drawn) report(options.expressions[i], outcome.message);
+  }
+  if (options.run2) {
+    if (std::string error = Run2Command(rows); !error.empty()) report("--run2", error);
+  }
+
+  int status = failed ? 1 : 0;
+  if (options.samplesPath) {
+    if (*options.samplesPath == "-") {
+      out << csv;
+    } else {
+      std::string error;
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(csv.data());
+      if (!WriteFileWhole(*options.samplesPath, {bytes, csv.size()}, error)) {
+        err << "tdplot-cli: " << error << "\n";
+        status = 2;
+      }
+    }
+  }
+  if (options.output) {
+    std::string error;
+    const std::vector<std::uint8_t> data = EncodePicture(store.Bitmaps[0], options.format, error);
+    if (data.empty() || !WriteFileWhole(*options.output, data, error)) {
+      err << "tdplot-cli: " << error << "\n";
+      status = 2;
+    }
+  }
+  return status;
+}
+
+}  // namespace tdplot

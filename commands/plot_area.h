@@ -1,0 +1,28 @@
+// The plot area: a 400 x 256 picture in palette indices, its colours, and
+// the Clear command that blanks it and draws the graticule.
+#pragma once
+
+#include "ximage3/raster.h"
+#include "ximage3/ximage3_store.h"
+
+namespace tdplot {
+
+inline constexpr int kPictureWidth = 400;
+inline constexpr int kPictureHeight = 256;
+
+// Palette indices of the picture.
+inline constexpr int kBackgroundIndex = 0;  // black
+inline constexpr int kFineGridIndex = 2;    // dark green
+inline constexpr int kFrameIndex = 10;      // green frame and zero line
+inline constexpr int kCurveIndex = 14;      // yellow curves
+
+// What the window does to its image component when it is created, short
+// of showing it: size bitmap 0, write palette entries 0, 2, 10 and 14,
+// assign the palette, rebuild the row table.  The caller then runs Clear.
+void SetUpPlotArea(XImage3Store& store);
+
+// Blanks the picture and draws the fine grid, then the frame and the zero
+// line at row 128 over it.
+void ClearCommand(RowTable rows);
+
+}  // namespace tdplot

@@ -1,0 +1,118 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "expr/evaluator.h"
+#include "tests/support/picture_support.h"
+
+namespace tdplot {
+namespace {
+
+using testing_support::ReadFile;
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+CliRun RunTool(std::vector<std::string> args) {
+  ResetEvaluator();
+  args.insert(args.begin(), "tdplot-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(Cli, EvalPrintsRealAndImaginaryPartsWithSeventeenDigits) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+  } const cases[] = {
+      {{"--eval", "2^3^2"}, "512 0\n"},
+      {{"--eval", "-2^2"}, "-4 -0\n"},
+      {{"--eval", "2*I"}, "0 2\n"},
+      {{"--at", "1,0", "--eval", "1/(s^3+2*s^2+2*s+1)"}, "0.16666666666666666 0\n"},
+      {{"--eval", "x=3", "--eval", "x+1", "--eval", "ans"}, "3 0\n4 0\n4 0\n"},
+      {{"--at", "0,1", "--eval", "s", "--eval", "s=5", "--eval", "s"}, "0 1\n5 0\n0 1\n"},
+      {{"--at=2,0", "--eval=s*s"}, "4 0\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.status, 0) << c.args.back() << run.err;
+    EXPECT_EQ(run.out, c.out) << c.args.back();
+  }
+}
+
+TEST(Cli, FailuresNameTheTextAndTheMessageAndGoOn) {
+  const CliRun run = RunTool({"--eval", "q", "--eval", "1/0", "--eval", "1+1"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tdplot-cli: q: Unknown variable at position 1\n"
+                     "tdplot-cli: 1/0: Divide by zero at position 3\n");
+  EXPECT_EQ(run.out, "2 0\n");
+}
+
+TEST(Cli, UsageErrorsExitWithTwo) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {"-o"}, {"-o", "x.gif"}, {"--at", "1"}, {"--at", "1,2,3"}, {"--run2=yes"}}) {
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_NE(run.err.find("tdplot-cli: "), std::string::npos);
+  }
+  EXPECT_EQ(RunTool({"--help"}).status, 0);
+  EXPECT_NE(RunTool({"-h"}).out.find("Usage: tdplot-cli"), std::string::npos);
+}
+
+TEST(Cli, SamplesAreWrittenForEveryExpressionThatSampled) {
+  const CliRun run = RunTool({"--samples", "-", "1/s", "2/s", "q", "1/(s+1)"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tdplot-cli: 2/s: Amplitude out of range!\n"
+                     "tdplot-cli: q: Unknown variable at position 1\n");
+  std::istringstream lines(run.out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "expression,k,t,f");
+  int count[4] = {};
+  int expression = 0, k = 0;
+  double t = 0, f = 0;
+  while (std::getline(lines, line)) {
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d,%d,%lf,%lf", &expression, &k, &t, &f), 4) << line;
+    ++count[expression];
+  }
+  EXPECT_EQ(count[0], 399);
+  EXPECT_EQ(count[1], 399);
+  EXPECT_EQ(count[2], 0);
+  EXPECT_EQ(count[3], 399);
+  // The last line: t accumulated to 20 - 0.05 give or take rounding.
+  EXPECT_EQ(expression, 3);
+  EXPECT_EQ(k, 398);
+  EXPECT_NEAR(t, 19.95, 1e-12);
+}
+
+TEST(Cli, PicturesFollowTheEndingOfTheFileName) {
+  const std::string folder = ::testing::TempDir() + "tdplot_cli_pictures";
+  std::filesystem::create_directories(folder);
+  const CliRun png = RunTool({"1/(s^2+1)", "-o", folder + "/sin.PNG"});
+  ASSERT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(ReadFile(folder + "/sin.PNG").at(1), 'P');
+  ASSERT_EQ(RunTool({"1/(s^2+1)", "-o", folder + "/sin.jpeg"}).status, 0);
+  EXPECT_EQ(testing_support::DecodeJpeg(ReadFile(folder + "/sin.jpeg")).width, 400);
+  ASSERT_EQ(RunTool({"--run2", "-o", folder + "/run2.pgm"}).status, 0);
+  const auto pgm = ReadFile(folder + "/run2.pgm");
+  const std::size_t header = std::string("P5\n400 256\n255\n").size();
+  // The first Run2 dot: column 4, row 134 from the bottom.
+  EXPECT_EQ(pgm.at(header + (255 - 134) * 400 + 4), 14);
+  const CliRun bad = RunTool({"1/s", "-o", folder + "/missing/x.png"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "tdplot-cli: Cannot create file " + folder + "/missing/x.png\n");
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tdplot

@@ -1,0 +1,236 @@
+// Drives the real window offscreen: its layout, its start-up picture, and
+// every command through the buttons, keys and menu, with the dialogs
+// answered by a fake.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+#include "window/dialogs.h"
+#include "expr/evaluator.h"
+#include "tests/support/picture_support.h"
+#include "commands/presets.h"
+#include "window/tform1.h"
+#include "ximage3/ximage3_widget.h"
+
+using namespace tdplot;
+using testing_support::ChangesFromStartup;
+
+namespace {
+
+class FakeDialogs final : public Dialogs {
+ public:
+  QString SaveFileName(QWidget*, const QString& filter) override {
+    saveFilters << filter;
+    if (duringSave) duringSave();
+    return savePath;
+  }
+  void ShowMessage(QWidget*, const QString& text, MessageKind kind) override { messages << qMakePair(text, kind); }
+
+  QString savePath;
+  std::function<void()> duringSave;
+  QStringList saveFilters;
+  QList<QPair<QString, MessageKind>> messages;
+};
+
+}  // namespace
+
+class TForm1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  FakeDialogs dialogs;
+  TForm1* form = nullptr;
+
+  std::size_t CurveSize() { return ChangesFromStartup(form->xmg->Bitmaps[0]).size(); }
+
+ private slots:
+  void init() {
+    ResetEvaluator();
+    dialogs = {};
+    InstallDialogs(&dialogs);
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+  }
+  void cleanup() {
+    delete form;
+    InstallDialogs(nullptr);
+  }
+
+  void windowLayout() {
+    QCOMPARE(form->windowTitle(), QString("Time Domain Response Plots"));
+    QCOMPARE(form->centralWidget()->size(), QSize(489, 368));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form->xmg->geometry(), QRect(40, 20, 400, 256));
+    QCOMPARE(form->Edit1->geometry(), QRect(40, 288, 401, 21));
+    QCOMPARE(form->Button1->geometry(), QRect(40, 320, 75, 25));
+    QCOMPARE(form->Button3->geometry(), QRect(208, 320, 75, 25));
+    QCOMPARE(form->Button4->geometry(), QRect(368, 320, 75, 25));
+    QCOMPARE(form->Button2->geometry(), QRect(312, 96, 75, 25));
+    QCOMPARE(form->Button1->text(), QString("&Plot"));
+    QCOMPARE(form->Button3->text(), QString("Clear"));
+    QCOMPARE(form->Button4->text(), QString("&Save Image"));
+    QCOMPARE(form->Button2->text(), QString("Run2"));
+    QVERIFY(!form->Button2->isVisible());
+    QCOMPARE(form->Edit1->text(), QString("1/(s^3+2*s^2+2*s+1)"));
+    // Tab order: Plot, the box, then Clear and Save Image; Run2 is never reached.
+    form->Button1->setFocus();
+    QList<QWidget*> order;
+    for (int i = 0; i < 4; ++i) {
+      order << QApplication::focusWidget();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, (QList<QWidget*>{form->Button1, form->Edit1, form->Button3, form->Button4}));
+  }
+
+  void menus() {
+    QCOMPARE(form->File1->title(), QString("&File"));
+    QCOMPARE(form->File1->actions(), QList<QAction*>{form->Exit1});
+    QCOMPARE(form->Exit1->text(), QString("E&xit"));
+    QCOMPARE(form->Configuration1->title(), QString("Circuit"));
+    QStringList captions;
+    for (QAction* a : form->Configuration1->actions()) captions << (a->isSeparator() ? "-" : a->text());
+    QCOMPARE(captions, (QStringList{"2nd Order Butterworth Filter", "3rd Order Butterworth Filter",
+                                    "4th Order Butterworth Filter", "5th Order Butterworth Filter", "-",
+                                    "2nd Order Bessel Filter", "3rd Order Bessel Filter", "4th Order Bessel Filter",
+                                    "5th Order Bessel Filter", "-", "Resonant Circuit", "Integrator",
+                                    "Uniform DIstributed RC Line", "Tapered RC Line"}));
+    QCOMPARE(form->N2, form->Configuration1->actions().at(4));
+    QCOMPARE(form->N3, form->Configuration1->actions().at(9));
+  }
+
+  void startupPictureOnScreen() {
+    QVERIFY(ChangesFromStartup(form->xmg->Bitmaps[0]).empty());
+    const QImage screen = form->xmg->Picture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen.size(), QSize(400, 256));
+    for (int y = 0; y < 256; ++y) {
+      for (int x = 0; x < 400; ++x) {
+        const RgbColour c = form->xmg->Bitmaps[0].colours[testing_support::StartupIndex(x, y)];
+        // Screen rows run top-down; picture row 0 is the bottom.
+        if (screen.pixel(x, 255 - y) != qRgb(c.red, c.green, c.blue)) QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+      }
+    }
+  }
+
+  void presetsReplaceTheTextAndDrawNothing() {
+    const auto presets = CircuitPresets();
+    int i = 0;
+    for (QAction* a : form->Configuration1->actions()) {
+      if (a->isSeparator()) continue;
+      form->Edit1->setText("typed by the user");
+      a->trigger();
+      QCOMPARE(form->Edit1->text(), QString(presets[static_cast<std::size_t>(i++)].expression));
+    }
+    QCOMPARE(i, static_cast<int>(presets.size()));
+    QCOMPARE(CurveSize(), std::size_t{0});
+  }
+
+  void plotByButtonEnterAndAltP() {
+    form->Button1->click();
+    const std::size_t once = CurveSize();
+    QVERIFY(once > 0);
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(CurveSize(), once);  // the same pixels again
+    form->Edit1->setText("1/s");
+    // A mnemonic animates the press: the click lands a moment later.
+    QTest::keyClick(form->Edit1, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(CurveSize() > once);
+    // The screen shows the new curve: row 227 (the 1/s level) is yellow at column 101.
+    QCOMPARE(form->xmg->Picture().convertToFormat(QImage::Format_RGB32).pixel(101, 255 - 227), qRgb(255, 255, 0));
+    form->Button3->click();
+    QCOMPARE(CurveSize(), std::size_t{0});
+    QVERIFY(dialogs.messages.isEmpty());
+  }
+
+  void plotMessages_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("amplitude") << "2/s"
+                               << "Amplitude out of range!" << false;
+    QTest::newRow("unknown") << "q"
+                             << "Unknown variable at position 1." << true;
+    QTest::newRow("empty") << ""
+                           << "Empty expression." << true;
+    QTest::newRow("division") << "1/1e-200"
+                              << "Floating point division by zero." << true;
+    QTest::newRow("invalid") << "Exp(1000)"
+                             << "Invalid floating point operation." << true;
+    QTest::newRow("overflow") << "1e200*1e200"
+                              << "Floating point overflow." << true;
+    QTest::newRow("too long") << QString(120, '1') << "The expression has 120 characters; at most 119 fit." << true;
+  }
+  void plotMessages() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(bool, error);
+    form->Edit1->setText(text);
+    form->Button1->click();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].first, message);
+    QCOMPARE(dialogs.messages[0].second, error ? MessageKind::Error : MessageKind::Information);
+    QCOMPARE(CurveSize(), std::size_t{0});
+    QCOMPARE(form->Edit1->text(), text);
+    // The window stays usable.
+    form->Edit1->setText("1/s");
+    form->Button1->click();
+    QVERIFY(CurveSize() > 0);
+  }
+
+  void saveImageWritesThePictureOfTheClick() {
+    QTemporaryDir folder;
+    dialogs.savePath = folder.filePath("plot");
+    // A plot that lands while the dialog is open is not in the file.
+    dialogs.duringSave = [this] {
+      form->Edit1->setText("1/s");
+      form->Button1->click();
+    };
+    form->Button4->click();
+    QCOMPARE(dialogs.saveFilters, QStringList{"JPEG (*.jpg)"});
+    QVERIFY(dialogs.messages.isEmpty());
+    QFile file(folder.filePath("plot.jpg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto jpeg = testing_support::DecodeJpeg(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    QCOMPARE(jpeg.width, 400);
+    QCOMPARE(jpeg.height, 256);
+    // Row 227 at column 101 was yellow on screen only after the click.
+    const std::size_t at = (static_cast<std::size_t>(255 - 227) * 400 + 101) * 3;
+    for (int c = 0; c < 3; ++c) QVERIFY(jpeg.rgb[at + c] < 60);
+  }
+
+  void saveImageCancelAndFailure() {
+    QTemporaryDir folder;
+    dialogs.savePath = QString();
+    form->Button4->click();
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(dialogs.messages.isEmpty());
+    dialogs.savePath = folder.filePath("missing/plot.jpg");
+    form->Button4->click();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].first, "Cannot create file " + folder.filePath("missing/plot.jpg") + ".");
+    QCOMPARE(dialogs.messages[0].second, MessageKind::Error);
+  }
+
+  void run2DrawsFiftyDots() {
+    form->Button2->click();
+    QCOMPARE(form->xmg->Bitmaps[0].ScanLine(255 - 134)[4], std::uint8_t{14});
+    const std::size_t dots = CurveSize();
+    QVERIFY(dots >= 45 && dots <= 50);
+  }
+
+  void exitCloses() {
+    form->Exit1->trigger();
+    QVERIFY(!form->isVisible());
+  }
+};
+
+QTEST_MAIN(TForm1Test)
+#include "tform1_test.moc"

@@ -1,0 +1,263 @@
+#include "window/tform1.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <exception>
+#include <string>
+
+#include "window/dialogs.h"
+#include "commands/messages.h"
+#include "commands/plot_area.h"
+#include "commands/plot_command.h"
+#include "commands/presets.h"
+#include "commands/run2_command.h"
+#include "commands/save_image.h"
+#include "ximage3/ximage3_widget.h"
+
+namespace tdplot {
+namespace {
+
+constexpr int kClientWidth = 489;
+constexpr int kClientHeight = 368;
+
+// Positions in client pixels: left, top, width, height.
+struct Place {
+  int left, top, width, height;
+};
+constexpr Place kImageDesignPlace{40, 8, 105, 105};
+constexpr Place kImagePlace{40, 20, kPictureWidth, kPictureHeight};
+constexpr Place kEditPlace{40, 288, 401, 21};
+constexpr Place kPlotPlace{40, 320, 75, 25};
+constexpr Place kRun2Place{312, 96, 75, 25};
+constexpr Place kClearPlace{208, 320, 75, 25};
+constexpr Place kSavePlace{368, 320, 75, 25};
+
+void PlaceWidget(QWidget* w, Place p) { w->setGeometry(p.left, p.top, p.width, p.height); }
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("Form1");
+  setWindowTitle("Time Domain Response Plots");
+  // Fixed size: system menu, minimise and close only, no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
+  font.setPixelSize(11);
+  setFont(font);
+
+  BuildControls();
+  BuildMenu();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  FormCreate();
+}
+
+void TForm1::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  client->setAutoFillBackground(true);
+  QPalette face = client->palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  client->setPalette(face);
+  setCentralWidget(client);
+
+  xmg = new TXImage3(client);
+  xmg->setObjectName("xmg");
+  PlaceWidget(xmg, kImageDesignPlace);
+
+  Edit1 = new QLineEdit(kStartupExpression, client);
+  Edit1->setObjectName("Edit1");
+  PlaceWidget(Edit1, kEditPlace);
+
+  const auto button = [client](const char* name, const char* caption, Place place) {
+    auto* b = new QPushButton(caption, client);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    PlaceWidget(b, place);
+    return b;
+  };
+  Button1 = button("Button1", "&Plot", kPlotPlace);
+  Button2 = button("Button2", "Run2", kRun2Place);
+  Button2->setVisible(false);
+  Button3 = button("Button3", "Clear", kClearPlace);
+  Button4 = button("Button4", "&Save Image", kSavePlace);
+
+  // Tab order: Plot, the box, (the hidden Run2), Clear, Save Image.
+  setTabOrder(Button1, Edit1);
+  setTabOrder(Edit1, Button2);
+  setTabOrder(Button2, Button3);
+  setTabOrder(Button3, Button4);
+
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  connect(Edit1, &QLineEdit::returnPressed, this, [this] {
+    char key = '\r';
+    Edit1KeyPress(key);
+  });
+}
+
+void TForm1::BuildMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName("MainMenu1");
+  File1 = MainMenu1->addMenu("&File");
+  File1->setObjectName("File1");
+  Exit1 = File1->addAction("E&xit");
+  Exit1->setObjectName("Exit1");
+  connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+  Configuration1 = MainMenu1->addMenu("Circuit");
+  Configuration1->setObjectName("Configuration1");
+  // In menu order, each item with its handler; the separators stand where
+  // the preset table says.
+  struct Item {
+    QAction* TForm1::*action;
+    void (TForm1::*handler)();
+    const char* name;
+  };
+  static constexpr Item kItems[] = {
+      {&TForm1::N1stOrderButterworth1, &TForm1::N1stOrderButterworth1Click, "N1stOrderButterworth1"},
+      {&TForm1::N3rdOrderButterworth1, &TForm1::N3rdOrderButterworth1Click, "N3rdOrderButterworth1"},
+      {&TForm1::N4thOrderButterworthFilter1, &TForm1::N4thOrderButterworthFilter1Click,
+       "N4thOrderButterworthFilter1"},
+      {&TForm1::N5thOrderButterworthFilter1, &TForm1::N5thOrderButterworthFilter1Click,
+       "N5thOrderButterworthFilter1"},
+      {&TForm1::N1, &TForm1::N1Click, "N1"},
+      {&TForm1::N3rdOrderBesselFilter1, &TForm1::N3rdOrderBesselFilter1Click, "N3rdOrderBesselFilter1"},
+      {&TForm1::N4thOrderBesselFilter1, &TForm1::N4thOrderBesselFilter1Click, "N4thOrderBesselFilter1"},
+      {&TForm1::N5thOrderBesselFilter1, &TForm1::N5thOrderBesselFilter1Click, "N5thOrderBesselFilter1"},
+      {&TForm1::ResonantCircuit1, &TForm1::ResonantCircuit1Click, "ResonantCircuit1"},
+      {&TForm1::Step1, &TForm1::Step1Click, "Step1"},
+      {&TForm1::UniformDIstributedRCLine1, &TForm1::UniformDIstributedRCLine1Click, "UniformDIstributedRCLine1"},
+      {&TForm1::TaperedRCLine1, &TForm1::TaperedRCLine1Click, "TaperedRCLine1"},
+  };
+  const auto presets = CircuitPresets();
+  QAction* TForm1::*separators[] = {&TForm1::N2, &TForm1::N3};
+  int separator = 0;
+  for (std::size_t i = 0; i < presets.size(); ++i) {
+    if (presets[i].separatorBefore) {
+      this->*separators[separator] = Configuration1->addSeparator();
+      (this->*separators[separator])->setObjectName(separator == 0 ? "N2" : "N3");
+      ++separator;
+    }
+    QAction* action = Configuration1->addAction(presets[i].caption);
+    action->setObjectName(kItems[i].name);
+    this->*kItems[i].action = action;
+    connect(action, &QAction::triggered, this, kItems[i].handler);
+  }
+}
+
+void TForm1::FormCreate() {
+  // The file dialogs open in the current directory: Dialogs does that.
+  xmg->setFixedSize(kPictureWidth, kPictureHeight);
+  SetUpPlotArea(*xmg);
+  PlaceWidget(xmg, kImagePlace);
+  xmg->ShowBitmap(0);
+  Button3->click();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (centred_) return;
+  centred_ = true;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+// Nothing a handler raises may reach Qt's event loop: it is shown as the
+// error box of the failed command, and the window goes on.
+template <typename F>
+void TForm1::Guarded(F handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+  } catch (...) {
+    ShowError("Unexpected error");
+  }
+}
+
+void TForm1::ShowError(const std::string& text) {
+  CurrentDialogs().ShowMessage(this, QString::fromStdString(WithFullStop(text)), MessageKind::Error);
+}
+
+void TForm1::Button1Click() {
+  Guarded([this] {
+    double samples[kSampleCapacity];
+    const QByteArray text = Edit1->text().toUtf8();
+    const PlotOutcome outcome =
+        PlotCommand(xmg->RowTables[0].data(), std::string_view(text.constData(), text.size()), samples);
+    switch (outcome.kind) {
+      case PlotOutcome::Drawn:
+        xmg->ShowBitmap(0);
+        break;
+      case PlotOutcome::AmplitudeOutOfRange:
+        CurrentDialogs().ShowMessage(this, QString::fromStdString(outcome.message), MessageKind::Information);
+        break;
+      case PlotOutcome::Failed:
+        ShowError(outcome.message);
+        break;
+    }
+  });
+}
+
+void TForm1::Button2Click() {
+  Guarded([this] {
+    const std::string error = Run2Command(xmg->RowTables[0].data());
+    xmg->ShowBitmap(0);
+    if (!error.empty()) ShowError(error);
+  });
+}
+
+void TForm1::Button3Click() {
+  Guarded([this] {
+    ClearCommand(xmg->RowTables[0].data());
+    xmg->ShowBitmap(0);
+  });
+}
+
+void TForm1::Button4Click() {
+  Guarded([this] {
+    // The picture of the moment of the click, whatever happens during the dialog.
+    const IndexedBitmap picture = xmg->Bitmaps[0];
+    const QString chosen = CurrentDialogs().SaveFileName(this, "JPEG (*.jpg)");
+    if (chosen.isEmpty()) return;
+    const std::string error = SaveImageCommand(picture, QFile::encodeName(chosen).toStdString());
+    if (!error.empty()) ShowError(error);
+  });
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::Edit1KeyPress(char& key) {
+  if (key == '\r') Button1->click();
+}
+
+void TForm1::SetPreset(int index) { Edit1->setText(CircuitPresets()[static_cast<std::size_t>(index)].expression); }
+
+void TForm1::N1stOrderButterworth1Click() { SetPreset(0); }
+void TForm1::N3rdOrderButterworth1Click() { SetPreset(1); }
+void TForm1::N4thOrderButterworthFilter1Click() { SetPreset(2); }
+void TForm1::N5thOrderButterworthFilter1Click() { SetPreset(3); }
+void TForm1::N1Click() { SetPreset(4); }
+void TForm1::N3rdOrderBesselFilter1Click() { SetPreset(5); }
+void TForm1::N4thOrderBesselFilter1Click() { SetPreset(6); }
+void TForm1::N5thOrderBesselFilter1Click() { SetPreset(7); }
+void TForm1::ResonantCircuit1Click() { SetPreset(8); }
+void TForm1::Step1Click() { SetPreset(9); }
+void TForm1::UniformDIstributedRCLine1Click() { SetPreset(10); }
+void TForm1::TaperedRCLine1Click() { SetPreset(11); }
+
+}  // namespace tdplot
