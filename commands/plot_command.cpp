@@ -20,27 +20,22 @@ namespace {
 int g_failedStatus = StatusOk;
 int g_failedOffset = 0;
 
-struct SamplingJob {
-  double* samples;
-  bool outOfRange;
-};
-
-// Runs trapped: every object here is trivially destructible.
-void SampleAndCheck(void* context) {
-  auto* job = static_cast<SamplingJob*>(context);
-  SampleInverseLaplace(ExpressionTransferFunction, job->samples, kPlotStart, kPlotEnd, kPlotStep);
+// Runs trapped: every object here is trivially destructible.  True when a
+// checked sample leaves the amplitude range.
+bool SampleAndCheck(double* samples) {
+  SampleInverseLaplace(ExpressionTransferFunction, samples, kPlotStart, kPlotEnd, kPlotStep);
   // Ordered comparisons: a NaN among the checked samples faults here.
-  double lowest = job->samples[0];
-  double highest = job->samples[0];
+  double lowest = samples[0];
+  double highest = samples[0];
   for (int k = 1; k < kCheckedSamples; ++k) {
-    const double v = job->samples[k];
+    const double v = samples[k];
     if (OrderedLess(v, lowest)) {
       lowest = v;
     } else if (OrderedLess(highest, v)) {
       highest = v;
     }
   }
-  job->outOfRange = OrderedLess(kAmplitudeLimit, highest) || OrderedLess(lowest, -kAmplitudeLimit);
+  return OrderedLess(kAmplitudeLimit, highest) || OrderedLess(lowest, -kAmplitudeLimit);
 }
 
 }  // namespace
@@ -81,8 +76,8 @@ PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[
   CurrentExpression[text.size()] = '\0';
 
   g_failedStatus = StatusOk;
-  SamplingJob job{samples, false};
-  const CommandFault fault = RunTrapped(SampleAndCheck, &job);
+  bool outOfRange = false;
+  const CommandFault fault = RunTrapped([&outOfRange, &samples] { outOfRange = SampleAndCheck(samples); });
   if (fault == CommandFault::Aborted) {
     outcome.message = EvaluationErrorText(g_failedStatus, g_failedOffset);
     return outcome;
@@ -92,7 +87,7 @@ PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[
     return outcome;
   }
   outcome.sampled = true;
-  if (job.outOfRange) {
+  if (outOfRange) {
     outcome.kind = PlotOutcome::AmplitudeOutOfRange;
     outcome.message = kAmplitudeOutOfRange;
     return outcome;

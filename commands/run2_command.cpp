@@ -10,8 +10,7 @@ namespace {
 constexpr int kDots = 50;
 
 // Runs trapped: trivially destructible objects only.
-void SolveAndDraw(void* context) {
-  RowTable rows = static_cast<RowTable>(context);
+void SolveAndDraw(RowTable rows) {
   const double den[15] = {1.0, 0.0};
   const double num[15] = {0.0, 1.0};
   double out[100];
@@ -26,9 +25,7 @@ void SolveAndDraw(void* context) {
 }  // namespace
 
 std::string Run2Command(RowTable rows) {
-  // The row table is only read; the cast lets it travel through the
-  // untyped context of the trapped call.
-  const CommandFault fault = RunTrapped(SolveAndDraw, const_cast<std::uint8_t**>(rows));
+  const CommandFault fault = RunTrapped([rows] { SolveAndDraw(rows); });
   return FaultMessage(fault);
 }
 

@@ -9,28 +9,22 @@
 //
 // Nothing here tests for zero divisors, infinities or NaNs.  Under the
 // floating-point traps of float_traps.h a division by an exact zero, an
-// overflow or an invalid operation ends the running command; the math
-// library itself is called with the traps masked, so Log(0) is minus
-// infinity and goes on, as the library defines it.
+// overflow or an invalid operation ends the running command, so every
+// operation performs exactly the scalar steps of its formula, one at a
+// time, in the order written beside it, and no others (fp_order.h says how):
+// the first step that faults names the fault, and no step the formula does
+// not ask for (a vector lane computing inf - inf, say) can fault instead.
+// An operation starts once its operands are complete, real part first.
+//
+// The math library gives values only, as the C library defines them:
+// complex.cpp calls it with the traps masked whenever its arguments could
+// make it raise one, so Log(0) is minus infinity and Sin(1e999) a NaN, and
+// a fault can only come from the arithmetic here on those values.
 #pragma once
 
-namespace tdplot {
+#include "expr/fp_order.h"
 
-// Makes the compiler finish `first` before it computes anything from
-// `then`: an empty asm that claims to read the one and rewrite the other.
-// The compiler moves pure arithmetic freely and packs independent
-// operations into one vector instruction, but it cannot move either across
-// this point, so the faults of the two computations keep their order.
-inline void SequenceAfter(const double& first, double& then) {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-  asm volatile("" : "+x"(then) : "x"(first));
-#elif defined(__GNUC__)
-  asm volatile("" : "+m"(then) : "m"(first));
-#else
-  (void)first;
-  (void)then;
-#endif
-}
+namespace tdplot {
 
 struct Complex {
   double re = 0.0;
@@ -43,55 +37,100 @@ struct Complex {
 
 constexpr double real(Complex z) { return z.re; }
 constexpr double imag(Complex z) { return z.im; }
-constexpr double norm(Complex z) { return z.re * z.re + z.im * z.im; }
+// x*x, then y*y, then the sum.
+inline double norm(Complex z) {
+  fp_order::Settle(z.re, z.im);
+  const double xx = z.re * z.re;
+  const double yy = fp_order::After(xx, z.im) * z.im;
+  return xx + yy;
+}
 double abs(Complex z);
 // 0 for 0+0i (either zero sign); otherwise atan2(im, re), where the sign of
 // a zero imaginary part counts: arg(-4-0i) = -pi, arg(-4+0i) = pi.
 double arg(Complex z);
 
+// Quiet comparisons: a NaN makes them false without a fault.
 constexpr bool operator==(Complex a, Complex b) { return a.re == b.re && a.im == b.im; }
 constexpr bool operator==(Complex a, double d) { return a.re == d && a.im == 0.0; }
 
-// Negation flips both parts: -(4+0i) has the imaginary part -0.
+// Negation flips both parts: -(4+0i) has the imaginary part -0.  A sign
+// flip cannot fault, so its order does not matter.
 constexpr Complex operator-(Complex z) { return {-z.re, -z.im}; }
-constexpr Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
-constexpr Complex operator-(Complex a, Complex b) { return {a.re - b.re, a.im - b.im}; }
-constexpr Complex operator+(double d, Complex z) { return {d + z.re, z.im}; }
-constexpr Complex operator+(Complex z, double d) { return {d + z.re, z.im}; }
-// d - z keeps the zero sign rules of the formula: (d - x, -y).
-constexpr Complex operator-(double d, Complex z) { return {d - z.re, -z.im}; }
-constexpr Complex operator*(Complex a, Complex b) {
-  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+
+// (ar + br, ai + bi): the real sum, then the imaginary one.
+inline Complex operator+(Complex a, Complex b) {
+  fp_order::Settle(a.re, a.im, b.re, b.im);
+  const double re = a.re + b.re;
+  return {re, fp_order::After(re, a.im) + b.im};
 }
-constexpr Complex operator*(Complex z, double d) { return {z.re * d, z.im * d}; }
-constexpr Complex operator*(double d, Complex z) { return {z.re * d, z.im * d}; }
-// The real part is divided before the imaginary part, and never in the same
-// packed instruction: for 1/1e-200 the squared divisor underflows to zero,
-// and the real part's division by zero is the fault the user sees, not the
-// imaginary part's 0/0 that would come right after it.
+// (ar - br, ai - bi)
+inline Complex operator-(Complex a, Complex b) {
+  fp_order::Settle(a.re, a.im, b.re, b.im);
+  const double re = a.re - b.re;
+  return {re, fp_order::After(re, a.im) - b.im};
+}
+// (d + x, y): one step.
+inline Complex operator+(double d, Complex z) {
+  fp_order::Settle(d, z.re, z.im);
+  return {d + z.re, z.im};
+}
+inline Complex operator+(Complex z, double d) { return d + z; }
+// (d - x, -y): one step and a sign flip, which keeps the zero sign rules.
+inline Complex operator-(double d, Complex z) {
+  fp_order::Settle(d, z.re, z.im);
+  return {d - z.re, -z.im};
+}
+// (ar*br - ai*bi, ar*bi + ai*br): six steps in this order.
+inline Complex operator*(Complex a, Complex b) {
+  fp_order::Settle(a.re, a.im, b.re, b.im);
+  const double rr = a.re * b.re;
+  const double ii = fp_order::After(rr, a.im) * b.im;
+  const double re = rr - ii;
+  const double ri = fp_order::After(re, a.re) * b.im;
+  const double ir = fp_order::After(ri, a.im) * b.re;
+  return {re, ri + ir};
+}
+// (x*d, y*d)
+inline Complex operator*(Complex z, double d) {
+  fp_order::Settle(z.re, z.im, d);
+  const double re = z.re * d;
+  return {re, fp_order::After(re, z.im) * d};
+}
+inline Complex operator*(double d, Complex z) { return z * d; }
+// D = br*br + bi*bi first, then ((ar*br + ai*bi) / D, (ai*br - ar*bi) / D),
+// the real part before the imaginary part: for 1/1e-200 the squared
+// divisor underflows to zero, and the real part's division by zero is the
+// fault the user sees, not the imaginary part's 0/0 that would follow it.
 inline Complex operator/(Complex a, Complex b) {
-  const double D = b.re * b.re + b.im * b.im;
-  const double re = (a.re * b.re + a.im * b.im) / D;
-  double numeratorIm = a.im * b.re - a.re * b.im;
-  SequenceAfter(re, numeratorIm);
-  return {re, numeratorIm / D};
+  fp_order::Settle(a.re, a.im, b.re, b.im);
+  const double D = norm(b);
+  const double rr = fp_order::After(D, a.re) * b.re;
+  const double ii = fp_order::After(rr, a.im) * b.im;
+  const double re = (rr + ii) / D;
+  const double ir = fp_order::After(re, a.im) * b.re;
+  const double ri = fp_order::After(ir, a.re) * b.im;
+  return {re, (ir - ri) / D};
 }
-constexpr Complex operator/(Complex z, double d) { return {z.re / d, z.im / d}; }
+// (x / d, y / d)
+inline Complex operator/(Complex z, double d) {
+  fp_order::Settle(z.re, z.im, d);
+  const double re = z.re / d;
+  return {re, fp_order::After(re, z.im) / d};
+}
+// D = x*x + y*y first, then (d*x / D, -d*y / D).
 inline Complex operator/(double d, Complex z) {
-  const double D = z.re * z.re + z.im * z.im;
-  const double re = d * z.re / D;
-  double numeratorIm = -d * z.im;
-  SequenceAfter(re, numeratorIm);
-  return {re, numeratorIm / D};
+  fp_order::Settle(d, z.re, z.im);
+  const double D = norm(z);
+  const double re = fp_order::After(D, d) * z.re / D;
+  return {re, -fp_order::After(re, d) * z.im / D};
 }
 
 // Re(a * b), with the imaginary part of the product still computed: the
 // product is the whole Complex product, and under the traps an overflow or
-// an invalid operation in the discarded part ends the command as well.  The
-// empty asm stops the compiler from dropping that part as dead code.
+// an invalid operation in the discarded part ends the command as well.
 inline double RealOfProduct(Complex a, Complex b) {
   Complex p = a * b;
-  SequenceAfter(p.im, p.re);
+  fp_order::Pin(p.im);
   return real(p);
 }
 
@@ -107,5 +146,9 @@ Complex cosh(Complex z);
 // One formula for every exponent, integral ones included (2^3 goes through
 // logarithms and may differ from 8 in the last bits); 0^0 = 1, 0^b = 0.
 Complex pow(Complex a, Complex b);
+// The remainder a - b*trunc(a/b), trunc taken on each part of the quotient
+// (the division formula above): on real operands C's fmod (7%2 = 1,
+// -7%2 = -1, 7.5%2 = 1.5) up to the rounding of the quotient.
+Complex fmod(Complex a, Complex b);
 
 }  // namespace tdplot

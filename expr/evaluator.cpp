@@ -386,15 +386,6 @@ bool EnterNesting() {
 }
 void LeaveNesting() { --NestingDepth; }
 
-// "%" is a complex remainder: a - b*trunc(q) with q = a/b by the division
-// formula and trunc applied to each part of q.  On real operands it is C's
-// fmod (7%2 = 1, -7%2 = -1, 7.5%2 = 1.5) up to the rounding of the
-// quotient.  The caller has rejected a zero divisor.
-Complex Remainder(Complex a, Complex b) {
-  const Complex q = a / b;
-  return a - b * Complex(std::trunc(q.re), std::trunc(q.im));
-}
-
 Complex CallHandler(const FunctionRecord& function, const Complex* argument) {
   switch (function.argumentCount) {
     case 1:
@@ -536,7 +527,7 @@ int ParseProduct(Complex& slot) {
     } else if (operand.re == 0.0 && operand.im == 0.0) {
       return StatusDivideByZero;
     } else {
-      slot = op == '/' ? slot / operand : Remainder(slot, operand);
+      slot = op == '/' ? slot / operand : fmod(slot, operand);
     }
   }
   return StatusOk;

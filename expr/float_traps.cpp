@@ -88,7 +88,9 @@ const char* FaultMessage(CommandFault fault) {
   }
 }
 
-CommandFault RunTrapped(void (*body)(void*), void* context) {
+namespace detail {
+
+CommandFault RunTrappedCall(void (*call)(void*), void* body) {
   InstallHandlerOnce();
   g_fault = static_cast<int>(CommandFault::None);
   // Save the signal mask so that leaving the handler by a jump unblocks
@@ -96,12 +98,14 @@ CommandFault RunTrapped(void (*body)(void*), void* context) {
   if (sigsetjmp(g_boundary, 1) == 0) {
     g_inside = 1;
     EnableTraps();
-    body(context);
+    call(body);
   }
   DisableTraps();
   g_inside = 0;
   return static_cast<CommandFault>(static_cast<int>(g_fault));
 }
+
+}  // namespace detail
 
 void AbortTrapped() {
   g_fault = static_cast<int>(CommandFault::Aborted);
@@ -123,16 +127,20 @@ unsigned MaskFloatTraps() {
   _mm_setcsr(saved | kAllMasks);
   return saved;
 }
-void RestoreFloatTraps(unsigned saved) { _mm_setcsr(saved); }
+unsigned RestoreFloatTraps(unsigned saved) {
+  _mm_setcsr(saved);
+  return saved;
+}
 #else
 unsigned MaskFloatTraps() {
   const int enabled = fegetexcept();
   fedisableexcept(FE_ALL_EXCEPT);
   return static_cast<unsigned>(enabled);
 }
-void RestoreFloatTraps(unsigned saved) {
+unsigned RestoreFloatTraps(unsigned saved) {
   std::feclearexcept(FE_ALL_EXCEPT);
   feenableexcept(static_cast<int>(saved));
+  return saved;
 }
 #endif
 

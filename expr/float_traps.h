@@ -10,12 +10,17 @@
 // calls the body; a SIGFPE handler jumps back to RunTrapped with the kind of
 // the fault.  The jump skips the frames in between without running
 // destructors, so everything a body does while trapped must live in
-// trivially destructible objects (plain values, fixed arrays).
+// trivially destructible objects (plain values, fixed arrays); RunTrapped
+// checks that of the body itself at compile time.
 //
-// The math library is called with the traps masked (see MaskFloatTraps):
-// its functions give values only, as the C library defines them (log(0) is
-// minus infinity), and the faults come from our own arithmetic on them.
+// The math library gives values only (log(0) is minus infinity, sin(inf) is
+// a NaN), as the C library defines them: complex.cpp calls it with the traps
+// masked whenever its arguments could make it raise one, and the faults the
+// user sees come from our own arithmetic on those values (complex.h).
 #pragma once
+
+#include <memory>
+#include <type_traits>
 
 namespace tdplot {
 
@@ -30,9 +35,21 @@ enum class CommandFault {
 // The message the user sees for a fault; "" for None and Aborted.
 const char* FaultMessage(CommandFault fault);
 
-// Runs body(context) with the traps live and returns how it ended.  Not
-// re-entrant: a body must not call RunTrapped again.
-CommandFault RunTrapped(void (*body)(void*), void* context);
+namespace detail {
+CommandFault RunTrappedCall(void (*call)(void*), void* body);
+}
+
+// Runs body() with the traps live and returns how it ended.  Not
+// re-entrant: a body must not call RunTrapped again.  A body is typically a
+// lambda that captures references and plain values.
+template <typename Body>
+CommandFault RunTrapped(Body&& body) {
+  using B = std::remove_reference_t<Body>;
+  static_assert(std::is_trivially_destructible_v<B>,
+                "a trapped body may be left by a jump that runs no destructor");
+  return detail::RunTrappedCall([](void* b) { (*static_cast<B*>(b))(); },
+                                const_cast<void*>(static_cast<const void*>(std::addressof(body))));
+}
 
 // Leaves the running body at once; RunTrapped returns CommandFault::Aborted.
 // Only valid inside a body.
@@ -53,10 +70,12 @@ inline bool OrderedLess(double a, double b) {
 // True while a body runs.
 bool InsideTrappedRegion();
 
-// Masks the three traps and returns the state to hand back to
-// RestoreFloatTraps, which also drops whatever flags the masked code raised.
-// Cheap enough to wrap every call into the math library.
+// Masks the three traps and returns a token to hand to RestoreFloatTraps,
+// which unmasks them again, drops whatever flags the masked code raised and
+// returns a token of its own.  Code that must run inside the masked stretch
+// takes its inputs through the first token and hands its results into the
+// second (fp_order.h): the compiler would otherwise be free to move it out.
 unsigned MaskFloatTraps();
-void RestoreFloatTraps(unsigned saved);
+unsigned RestoreFloatTraps(unsigned saved);
 
 }  // namespace tdplot

@@ -7,29 +7,13 @@
 #include <string>
 
 #include "expr/complex.h"
+#include "expr/evaluate_trapped.h"
 #include "expr/evaluator.h"
 
 namespace tdplot {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// Bodies run with the traps live and may be left by a jump: they only
-// write plain values into their context; the assertions come after.
-struct Evaluation {
-  explicit Evaluation(const char* t) : text(t) {}
-  const char* text;
-  int status = -1;
-  Complex result;
-  int offset = 0;
-};
-
-void EvaluateBody(void* context) {
-  Evaluation* e = static_cast<Evaluation*>(context);
-  e->status = EvaluateExpression(e->text, e->result, e->offset);
-}
-
-CommandFault EvaluateTrapped(Evaluation& e) { return RunTrapped(&EvaluateBody, &e); }
 
 class FloatTrapsTest : public ::testing::Test {
  protected:
@@ -54,8 +38,8 @@ TEST_F(FloatTrapsTest, EvaluatorFaultsEndTheCommand) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
-    Evaluation e{r.text};
-    EXPECT_EQ(r.fault, EvaluateTrapped(e));
+    const TrappedEvaluation e = EvaluateTrapped(r.text);
+    EXPECT_EQ(r.fault, e.fault);
     EXPECT_STREQ(r.message, FaultMessage(r.fault));
     EXPECT_EQ(-1, e.status);  // no status came back
   }
@@ -76,84 +60,67 @@ TEST_F(FloatTrapsTest, InfiniteValuesPassWithoutFault) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
-    Evaluation e{r.text};
-    EXPECT_EQ(CommandFault::None, EvaluateTrapped(e));
+    const TrappedEvaluation e = EvaluateTrapped(r.text);
+    EXPECT_EQ(CommandFault::None, e.fault);
     EXPECT_EQ(StatusOk, e.status);
     EXPECT_EQ(r.re, e.result.re);
   }
 }
 
 TEST_F(FloatTrapsTest, ComplexDivisionByAnUnderflowingNorm) {
-  struct Operands {
-    Complex a, b, q;
-  } ops{Complex(1, 0), Complex(1e-200, 0), Complex()};
-  const CommandFault fault = RunTrapped(
-      [](void* p) {
-        Operands* o = static_cast<Operands*>(p);
-        o->q = o->a / o->b;
-      },
-      &ops);
+  const Complex a(1, 0);
+  const Complex b(1e-200, 0);
+  Complex q;
+  const CommandFault fault = RunTrapped([&] { q = a / b; });
   EXPECT_EQ(CommandFault::DivideByZero, fault);
 }
 
 TEST_F(FloatTrapsTest, OrderedComparisonWithNaNIsInvalid) {
-  struct Values {
-    volatile double nan;
-    volatile bool less;
-  } v{std::numeric_limits<double>::quiet_NaN(), false};
-  const CommandFault fault = RunTrapped(
-      [](void* p) {
-        Values* v = static_cast<Values*>(p);
-        v->less = OrderedLess(v->nan, 1.0);
-      },
-      &v);
+  volatile double nan = std::numeric_limits<double>::quiet_NaN();
+  volatile bool less = false;
+  const CommandFault fault = RunTrapped([&] { less = OrderedLess(nan, 1.0); });
   EXPECT_EQ(CommandFault::InvalidOperation, fault);
   // Outside a command the comparison is simply false.
-  EXPECT_FALSE(OrderedLess(v.nan, 1.0));
-  EXPECT_FALSE(OrderedLess(1.0, v.nan));
+  EXPECT_FALSE(OrderedLess(nan, 1.0));
+  EXPECT_FALSE(OrderedLess(1.0, nan));
   EXPECT_TRUE(OrderedLess(1.0, 2.0));
 }
 
 TEST_F(FloatTrapsTest, AbortLeavesTheBody) {
-  struct State {
-    bool inside = false;
-    bool afterAbort = false;
-  } s;
-  const CommandFault fault = RunTrapped(
-      [](void* p) {
-        State* s = static_cast<State*>(p);
-        s->inside = InsideTrappedRegion();
-        AbortTrapped();
-        s->afterAbort = true;
-      },
-      &s);
+  bool inside = false;
+  bool afterAbort = false;
+  const CommandFault fault = RunTrapped([&] {
+    inside = InsideTrappedRegion();
+    AbortTrapped();
+    afterAbort = true;
+  });
   EXPECT_EQ(CommandFault::Aborted, fault);
   EXPECT_STREQ("", FaultMessage(fault));
-  EXPECT_TRUE(s.inside);
-  EXPECT_FALSE(s.afterAbort);
+  EXPECT_TRUE(inside);
+  EXPECT_FALSE(afterAbort);
   EXPECT_FALSE(InsideTrappedRegion());
 }
 
 TEST_F(FloatTrapsTest, NextCommandRunsNormallyAfterAFault) {
   // The fault leaves the evaluator four levels deep; the next evaluation
   // starts afresh, still allowing the full nesting depth.
-  Evaluation faulting{"((((1/1e-200))))"};
-  ASSERT_EQ(CommandFault::DivideByZero, EvaluateTrapped(faulting));
+  const TrappedEvaluation faulting = EvaluateTrapped("((((1/1e-200))))");
+  ASSERT_EQ(CommandFault::DivideByZero, faulting.fault);
 
   const std::string deepest = std::string(MaxNestingDepth, '(') + "1+1" + std::string(MaxNestingDepth, ')');
-  Evaluation next{deepest.c_str()};
-  EXPECT_EQ(CommandFault::None, EvaluateTrapped(next));
+  const TrappedEvaluation next = EvaluateTrapped(deepest.c_str());
+  EXPECT_EQ(CommandFault::None, next.fault);
   EXPECT_EQ(StatusOk, next.status);
   EXPECT_EQ(2.0, next.result.re);
 
   // The same fault traps again.
-  Evaluation again{"1e200*1e200"};
-  EXPECT_EQ(CommandFault::Overflow, EvaluateTrapped(again));
+  const TrappedEvaluation again = EvaluateTrapped("1e200*1e200");
+  EXPECT_EQ(CommandFault::Overflow, again.fault);
 }
 
 TEST_F(FloatTrapsTest, NothingTrapsOutsideTheRegion) {
-  Evaluation faulting{"1/1e-200"};
-  ASSERT_EQ(CommandFault::DivideByZero, EvaluateTrapped(faulting));
+  const TrappedEvaluation faulting = EvaluateTrapped("1/1e-200");
+  ASSERT_EQ(CommandFault::DivideByZero, faulting.fault);
   volatile double one = 1.0;
   volatile double zero = 0.0;
   EXPECT_EQ(kInf, one / zero);
@@ -161,38 +128,33 @@ TEST_F(FloatTrapsTest, NothingTrapsOutsideTheRegion) {
 }
 
 TEST_F(FloatTrapsTest, MaskedStretchInsideABodyDoesNotTrap) {
-  struct State {
-    volatile double one = 1.0;
-    volatile double zero = 0.0;
-    double masked = 0.0;
-    double unmasked = 0.0;
-    bool reachedUnmasked = false;
-  } s;
-  const CommandFault fault = RunTrapped(
-      [](void* p) {
-        State* s = static_cast<State*>(p);
-        const unsigned saved = MaskFloatTraps();
-        s->masked = s->one / s->zero;
-        RestoreFloatTraps(saved);
-        s->reachedUnmasked = true;
-        s->unmasked = s->one / s->zero;  // traps again
-      },
-      &s);
+  volatile double one = 1.0;
+  volatile double zero = 0.0;
+  double masked = 0.0;
+  double unmasked = 0.0;
+  bool reachedUnmasked = false;
+  const CommandFault fault = RunTrapped([&] {
+    const unsigned saved = MaskFloatTraps();
+    masked = one / zero;
+    RestoreFloatTraps(saved);
+    reachedUnmasked = true;
+    unmasked = one / zero;  // traps again
+  });
   EXPECT_EQ(CommandFault::DivideByZero, fault);
-  EXPECT_EQ(kInf, s.masked);
-  EXPECT_TRUE(s.reachedUnmasked);
-  EXPECT_EQ(0.0, s.unmasked);
+  EXPECT_EQ(kInf, masked);
+  EXPECT_TRUE(reachedUnmasked);
+  EXPECT_EQ(0.0, unmasked);
 }
 
 // A fault ends the evaluation but undoes nothing: an assignment made before
 // it stays; the faulting one never happens, and "ans" keeps its value.
 TEST_F(FloatTrapsTest, AssignmentsBeforeAFaultStay) {
-  Evaluation first{"5"};
-  ASSERT_EQ(CommandFault::None, EvaluateTrapped(first));
+  const TrappedEvaluation first = EvaluateTrapped("5");
+  ASSERT_EQ(CommandFault::None, first.fault);
   ASSERT_EQ(StatusOk, first.status);
 
-  Evaluation faulting{"(a=2)+(x=1e200*1e200)"};
-  EXPECT_EQ(CommandFault::Overflow, EvaluateTrapped(faulting));
+  const TrappedEvaluation faulting = EvaluateTrapped("(a=2)+(x=1e200*1e200)");
+  EXPECT_EQ(CommandFault::Overflow, faulting.fault);
 
   const struct {
     const char* text;
@@ -205,8 +167,8 @@ TEST_F(FloatTrapsTest, AssignmentsBeforeAFaultStay) {
   };
   for (const auto& row : after) {
     SCOPED_TRACE(row.text);
-    Evaluation e{row.text};
-    EXPECT_EQ(CommandFault::None, EvaluateTrapped(e));
+    const TrappedEvaluation e = EvaluateTrapped(row.text);
+    EXPECT_EQ(CommandFault::None, e.fault);
     EXPECT_EQ(row.status, e.status);
     EXPECT_EQ(row.re, e.result.re);
   }
