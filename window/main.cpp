@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     return QApplication::exec();
   } catch (const std::exception& e) {
     tdplot::CurrentDialogs().ShowMessage(nullptr, QString::fromLocal8Bit(e.what()), tdplot::MessageKind::Error);
+  } catch (...) {
+    tdplot::CurrentDialogs().ShowMessage(nullptr, QStringLiteral("Unexpected error"), tdplot::MessageKind::Error);
   }
-  return 0;
+  // Only a start-up that threw comes here.
+  return 1;
 }

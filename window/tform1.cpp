@@ -1,6 +1,7 @@
 #include "window/tform1.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "window/dialogs.h"
+#include "window/tsave_dialog.h"
 #include "commands/messages.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
@@ -41,6 +43,39 @@ constexpr Place kSavePlace{368, 320, 75, 25};
 
 void PlaceWidget(QWidget* w, Place p) { w->setGeometry(p.left, p.top, p.width, p.height); }
 
+// The Circuit items, one per preset and in the presets' order: the
+// position in this table is the preset's index, written nowhere else.
+struct PresetItem {
+  QAction* TForm1::*action;
+  void (TForm1::*handler)();
+  const char* name;
+};
+constexpr PresetItem kPresetItems[] = {
+    {&TForm1::N1stOrderButterworth1, &TForm1::N1stOrderButterworth1Click, "N1stOrderButterworth1"},
+    {&TForm1::N3rdOrderButterworth1, &TForm1::N3rdOrderButterworth1Click, "N3rdOrderButterworth1"},
+    {&TForm1::N4thOrderButterworthFilter1, &TForm1::N4thOrderButterworthFilter1Click,
+     "N4thOrderButterworthFilter1"},
+    {&TForm1::N5thOrderButterworthFilter1, &TForm1::N5thOrderButterworthFilter1Click,
+     "N5thOrderButterworthFilter1"},
+    {&TForm1::N1, &TForm1::N1Click, "N1"},
+    {&TForm1::N3rdOrderBesselFilter1, &TForm1::N3rdOrderBesselFilter1Click, "N3rdOrderBesselFilter1"},
+    {&TForm1::N4thOrderBesselFilter1, &TForm1::N4thOrderBesselFilter1Click, "N4thOrderBesselFilter1"},
+    {&TForm1::N5thOrderBesselFilter1, &TForm1::N5thOrderBesselFilter1Click, "N5thOrderBesselFilter1"},
+    {&TForm1::ResonantCircuit1, &TForm1::ResonantCircuit1Click, "ResonantCircuit1"},
+    {&TForm1::Step1, &TForm1::Step1Click, "Step1"},
+    {&TForm1::UniformDIstributedRCLine1, &TForm1::UniformDIstributedRCLine1Click, "UniformDIstributedRCLine1"},
+    {&TForm1::TaperedRCLine1, &TForm1::TaperedRCLine1Click, "TaperedRCLine1"},
+};
+static_assert(std::size(kPresetItems) == kPresetCount, "one Circuit item per preset");
+
+// The separators, in menu order, where the presets ask for one.
+struct SeparatorItem {
+  QAction* TForm1::*action;
+  const char* name;
+};
+constexpr SeparatorItem kSeparatorItems[] = {{&TForm1::N2, "N2"}, {&TForm1::N3, "N3"}};
+static_assert(std::size(kSeparatorItems) == PresetSeparatorCount(), "one separator item per separator");
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -58,6 +93,24 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   BuildMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The focused button always shows its focus frame, not only after the
+  // user pressed Tab once: the style draws it while the window is marked as
+  // under keyboard navigation, which Qt sets only on Tab and clears again.
+  if (event->type() == QEvent::FocusIn) setAttribute(Qt::WA_KeyboardFocusChange);
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      button->click();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::BuildControls() {
@@ -89,6 +142,11 @@ void TForm1::BuildControls() {
   Button2->setVisible(false);
   Button3 = button("Button3", "Clear", kClearPlace);
   Button4 = button("Button4", "&Save Image", kSavePlace);
+  // Enter on a focused push button presses it, as Space does (eventFilter).
+  for (QPushButton* b : {Button1, Button2, Button3, Button4}) b->installEventFilter(this);
+
+  saveDialog_ = std::make_unique<TSaveDialog>("JPEG (*.jpg)");
+  SaveDialog1 = saveDialog_.get();
 
   // Tab order: Plot, the box, (the hidden Run2), Clear, Save Image.
   setTabOrder(Button1, Edit1);
@@ -117,42 +175,18 @@ void TForm1::BuildMenu() {
 
   Configuration1 = MainMenu1->addMenu("Circuit");
   Configuration1->setObjectName("Configuration1");
-  // In menu order, each item with its handler; the separators stand where
-  // the preset table says.
-  struct Item {
-    QAction* TForm1::*action;
-    void (TForm1::*handler)();
-    const char* name;
-  };
-  static constexpr Item kItems[] = {
-      {&TForm1::N1stOrderButterworth1, &TForm1::N1stOrderButterworth1Click, "N1stOrderButterworth1"},
-      {&TForm1::N3rdOrderButterworth1, &TForm1::N3rdOrderButterworth1Click, "N3rdOrderButterworth1"},
-      {&TForm1::N4thOrderButterworthFilter1, &TForm1::N4thOrderButterworthFilter1Click,
-       "N4thOrderButterworthFilter1"},
-      {&TForm1::N5thOrderButterworthFilter1, &TForm1::N5thOrderButterworthFilter1Click,
-       "N5thOrderButterworthFilter1"},
-      {&TForm1::N1, &TForm1::N1Click, "N1"},
-      {&TForm1::N3rdOrderBesselFilter1, &TForm1::N3rdOrderBesselFilter1Click, "N3rdOrderBesselFilter1"},
-      {&TForm1::N4thOrderBesselFilter1, &TForm1::N4thOrderBesselFilter1Click, "N4thOrderBesselFilter1"},
-      {&TForm1::N5thOrderBesselFilter1, &TForm1::N5thOrderBesselFilter1Click, "N5thOrderBesselFilter1"},
-      {&TForm1::ResonantCircuit1, &TForm1::ResonantCircuit1Click, "ResonantCircuit1"},
-      {&TForm1::Step1, &TForm1::Step1Click, "Step1"},
-      {&TForm1::UniformDIstributedRCLine1, &TForm1::UniformDIstributedRCLine1Click, "UniformDIstributedRCLine1"},
-      {&TForm1::TaperedRCLine1, &TForm1::TaperedRCLine1Click, "TaperedRCLine1"},
-  };
-  const auto presets = CircuitPresets();
-  QAction* TForm1::*separators[] = {&TForm1::N2, &TForm1::N3};
-  int separator = 0;
-  for (std::size_t i = 0; i < presets.size(); ++i) {
-    if (presets[i].separatorBefore) {
-      this->*separators[separator] = Configuration1->addSeparator();
-      (this->*separators[separator])->setObjectName(separator == 0 ? "N2" : "N3");
+  const SeparatorItem* separator = kSeparatorItems;
+  for (std::size_t i = 0; i < kPresetCount; ++i) {
+    if (kCircuitPresets[i].separatorBefore) {
+      QAction* line = Configuration1->addSeparator();
+      line->setObjectName(separator->name);
+      this->*separator->action = line;
       ++separator;
     }
-    QAction* action = Configuration1->addAction(presets[i].caption);
-    action->setObjectName(kItems[i].name);
-    this->*kItems[i].action = action;
-    connect(action, &QAction::triggered, this, kItems[i].handler);
+    QAction* action = Configuration1->addAction(kCircuitPresets[i].caption);
+    action->setObjectName(kPresetItems[i].name);
+    this->*kPresetItems[i].action = action;
+    connect(action, &QAction::triggered, this, kPresetItems[i].handler);
   }
 }
 
@@ -232,7 +266,7 @@ void TForm1::Button4Click() {
   Guarded([this] {
     // The picture of the moment of the click, whatever happens during the dialog.
     const IndexedBitmap picture = xmg->Bitmaps[0];
-    const QString chosen = CurrentDialogs().SaveFileName(this, "JPEG (*.jpg)");
+    const QString chosen = SaveDialog1->Execute(this);
     if (chosen.isEmpty()) return;
     const std::string error = SaveImageCommand(picture, QFile::encodeName(chosen).toStdString());
     if (!error.empty()) ShowError(error);
@@ -245,19 +279,23 @@ void TForm1::Edit1KeyPress(char& key) {
   if (key == '\r') Button1->click();
 }
 
-void TForm1::SetPreset(int index) { Edit1->setText(CircuitPresets()[static_cast<std::size_t>(index)].expression); }
+void TForm1::SetPreset(QAction* TForm1::*item) {
+  for (std::size_t i = 0; i < kPresetCount; ++i) {
+    if (kPresetItems[i].action == item) Edit1->setText(kCircuitPresets[i].expression);
+  }
+}
 
-void TForm1::N1stOrderButterworth1Click() { SetPreset(0); }
-void TForm1::N3rdOrderButterworth1Click() { SetPreset(1); }
-void TForm1::N4thOrderButterworthFilter1Click() { SetPreset(2); }
-void TForm1::N5thOrderButterworthFilter1Click() { SetPreset(3); }
-void TForm1::N1Click() { SetPreset(4); }
-void TForm1::N3rdOrderBesselFilter1Click() { SetPreset(5); }
-void TForm1::N4thOrderBesselFilter1Click() { SetPreset(6); }
-void TForm1::N5thOrderBesselFilter1Click() { SetPreset(7); }
-void TForm1::ResonantCircuit1Click() { SetPreset(8); }
-void TForm1::Step1Click() { SetPreset(9); }
-void TForm1::UniformDIstributedRCLine1Click() { SetPreset(10); }
-void TForm1::TaperedRCLine1Click() { SetPreset(11); }
+void TForm1::N1stOrderButterworth1Click() { SetPreset(&TForm1::N1stOrderButterworth1); }
+void TForm1::N3rdOrderButterworth1Click() { SetPreset(&TForm1::N3rdOrderButterworth1); }
+void TForm1::N4thOrderButterworthFilter1Click() { SetPreset(&TForm1::N4thOrderButterworthFilter1); }
+void TForm1::N5thOrderButterworthFilter1Click() { SetPreset(&TForm1::N5thOrderButterworthFilter1); }
+void TForm1::N1Click() { SetPreset(&TForm1::N1); }
+void TForm1::N3rdOrderBesselFilter1Click() { SetPreset(&TForm1::N3rdOrderBesselFilter1); }
+void TForm1::N4thOrderBesselFilter1Click() { SetPreset(&TForm1::N4thOrderBesselFilter1); }
+void TForm1::N5thOrderBesselFilter1Click() { SetPreset(&TForm1::N5thOrderBesselFilter1); }
+void TForm1::ResonantCircuit1Click() { SetPreset(&TForm1::ResonantCircuit1); }
+void TForm1::Step1Click() { SetPreset(&TForm1::Step1); }
+void TForm1::UniformDIstributedRCLine1Click() { SetPreset(&TForm1::UniformDIstributedRCLine1); }
+void TForm1::TaperedRCLine1Click() { SetPreset(&TForm1::TaperedRCLine1); }
 
 }  // namespace tdplot

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QLineEdit;
@@ -13,6 +14,7 @@ class QPushButton;
 
 namespace tdplot {
 
+class TSaveDialog;
 class TXImage3;
 
 class TForm1 : public QMainWindow {
@@ -20,27 +22,30 @@ class TForm1 : public QMainWindow {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
-  // Controls and menu items, named as the window's users know them.
+  // Controls and menu items, named as the window's users know them, in the
+  // order the window declares them.
   TXImage3* xmg = nullptr;
   QPushButton* Button1 = nullptr;  // "&Plot"
   QLineEdit* Edit1 = nullptr;
   QPushButton* Button2 = nullptr;  // "Run2", never shown
   QPushButton* Button3 = nullptr;  // "Clear"
   QPushButton* Button4 = nullptr;  // "&Save Image"
+  TSaveDialog* SaveDialog1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
   QMenu* File1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Configuration1 = nullptr;  // "Circuit"
   QAction* N1stOrderButterworth1 = nullptr;
   QAction* N3rdOrderButterworth1 = nullptr;
-  QAction* N4thOrderButterworthFilter1 = nullptr;
-  QAction* N5thOrderButterworthFilter1 = nullptr;
-  QAction* N2 = nullptr;  // separator
   QAction* N1 = nullptr;
   QAction* N3rdOrderBesselFilter1 = nullptr;
+  QAction* N2 = nullptr;  // separator
   QAction* N4thOrderBesselFilter1 = nullptr;
   QAction* N5thOrderBesselFilter1 = nullptr;
+  QAction* N4thOrderButterworthFilter1 = nullptr;
+  QAction* N5thOrderButterworthFilter1 = nullptr;
   QAction* N3 = nullptr;  // separator
   QAction* ResonantCircuit1 = nullptr;
   QAction* Step1 = nullptr;
@@ -70,16 +75,18 @@ class TForm1 : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
   void BuildMenu();
-  void SetPreset(int index);
+  void SetPreset(QAction* TForm1::*item);
   void ShowError(const std::string& text);
   template <typename F>
   void Guarded(F handler);
 
   bool centred_ = false;
+  std::unique_ptr<TSaveDialog> saveDialog_;  // SaveDialog1
 };
 
 }  // namespace tdplot

@@ -149,6 +149,30 @@ class TForm1Test : public QObject {
     QVERIFY(dialogs.messages.isEmpty());
   }
 
+  void enterPressesTheFocusedButton() {
+    // Right after start-up the focus is on Plot: Enter plots the start-up
+    // expression.
+    QCOMPARE(QApplication::focusWidget(), form->Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const std::size_t curve = CurveSize();
+    QVERIFY(curve > 0);
+    // The keypad's Enter on a focused Clear clears.
+    form->Button3->setFocus();
+    QTest::keyClick(form->Button3, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(CurveSize(), std::size_t{0});
+    QVERIFY(dialogs.messages.isEmpty());
+  }
+
+  // The style draws the frame only for a window under keyboard navigation;
+  // the window keeps it on from the start.
+  void focusedButtonShowsAFrame() {
+    form->Button1->setFocus();
+    const QImage focused = form->Button1->grab().toImage();
+    form->Edit1->setFocus();
+    const QImage unfocused = form->Button1->grab().toImage();
+    QVERIFY(focused != unfocused);
+  }
+
   void plotMessages_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
