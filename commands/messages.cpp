@@ -1,17 +1,19 @@
 #include "commands/messages.h"
 
+#include "commands/plot_command.h"
 #include "expr/evaluator.h"
 
 namespace tdplot {
 
 std::string EvaluationErrorText(int status, int errorOffset) {
-  const std::string text = (status >= 0 && status <= 9) ? StatusMessages[status] : "Unknown error";
+  const std::string text = (status >= 0 && status < kStatusCount) ? StatusMessages[status] : "Unknown error";
   if (status == StatusEmptyExpression || errorOffset < 0) return text;
   return text + " at position " + std::to_string(errorOffset + 1);
 }
 
 std::string ExpressionTooLongText(std::size_t length) {
-  return "The expression has " + std::to_string(length) + " characters; at most 119 fit";
+  return "The expression has " + std::to_string(length) + " characters; at most " +
+         std::to_string(kExpressionCapacity - 1) + " fit";
 }
 
 std::string WithFullStop(std::string text) {

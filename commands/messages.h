@@ -11,7 +11,8 @@ inline constexpr const char* kAmplitudeOutOfRange = "Amplitude out of range!";
 // the evaluation stopped; an empty text has no position to show.
 std::string EvaluationErrorText(int status, int errorOffset);
 
-// The refusal of a text that does not fit the 119-character expression.
+// The refusal of a text that does not fit the expression buffer
+// (kExpressionCapacity - 1 characters).
 std::string ExpressionTooLongText(std::size_t length);
 
 // Error boxes end their text with a full stop unless its last character

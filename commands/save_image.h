@@ -12,7 +12,9 @@ namespace tdplot {
 std::string JpegFileName(const std::string& chosenPath);
 
 // Compresses the picture and writes it whole to JpegFileName(chosenPath).
-// Returns the error text ("Cannot create file <path>"), empty on success.
+// Returns the error text, empty on success: "Cannot create file <path>"
+// when the file cannot be written, libjpeg's own message in the unlikely
+// case that compressing fails.
 std::string SaveImageCommand(const IndexedBitmap& picture, const std::string& chosenPath);
 
 }  // namespace tdplot

@@ -49,10 +49,12 @@ inline constexpr int MaxArguments = 6;
 // instead of exhausting the stack.
 inline constexpr int MaxNestingDepth = 200;
 
-// Texts indexed by status code 0..9.
-extern const char* const StatusMessages[10];
+inline constexpr int kStatusCount = StatusEmptyExpression + 1;
 
-// Evaluates the zero-terminated text.  Returns a status 0..9; on failure
+// Texts indexed by status code 0 .. kStatusCount-1.
+extern const char* const StatusMessages[kStatusCount];
+
+// Evaluates the zero-terminated text.  Returns a status; on failure
 // errorOffset is the offset at which the evaluation stopped (-1 for an empty
 // text) and result holds what the levels had computed so far.  On success
 // "ans" takes the result.

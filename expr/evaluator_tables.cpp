@@ -2,9 +2,12 @@
 // constant-initialised, so the tables are ready before any code runs.
 #include "expr/evaluator_tables.h"
 
+#include <iterator>
+
 namespace tdplot {
 
-const char* const StatusMessages[10] = {
+// Sized by its texts, so a missing or extra one fails the build below.
+const char* const StatusMessages[] = {
     "OK",                          // StatusOk
     "Syntax error",                // StatusSyntaxError
     "Unbalanced parenthesis",      // StatusUnbalancedParenthesis
@@ -16,6 +19,7 @@ const char* const StatusMessages[10] = {
     "Missing argument",            // StatusMissingArgument
     "Empty expression",            // StatusEmptyExpression
 };
+static_assert(std::size(StatusMessages) == kStatusCount, "one message per status");
 
 // All records free, each 0+0i.
 VariableRecord VariableTable[MaxVariables] = {};

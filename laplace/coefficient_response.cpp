@@ -30,16 +30,16 @@
 // keeps only plain values and fixed arrays on its frame.
 #include "laplace/inverse_laplace.h"
 
+#include <cassert>
+
 namespace tdplot {
-namespace {
-
-constexpr int kMaxDegree = 15;
-
-}  // namespace
 
 int CoefficientResponse(const double* den, const double* num, int a, int b, double T, double h, int r,
                         double* out) {
   if (a < 2 || b > a) return 1;
+  // HornerTable has a row per coefficient: a larger degree would write
+  // past it.
+  assert(a <= kMaxDegree);
 
   double x[kMaxDegree + 1];
   double v[kMaxDegree + 1];
@@ -51,10 +51,10 @@ int CoefficientResponse(const double* den, const double* num, int a, int b, doub
   // Everything that depends only on the coefficients and h, once per call.
   // Row k < a-1 of HornerTable ends up as den[0] q^k + den[1] q^(k-1) + ...
   // + den[k]; row a-1 as s^(a-1) / D(s).
-  Complex s[5];
-  Complex p[5];
-  Complex q[5];
-  for (int j = 0; j < 5; ++j) {
+  Complex s[kPoleCount];
+  Complex p[kPoleCount];
+  Complex q[kPoleCount];
+  for (int j = 0; j < kPoleCount; ++j) {
     s[j] = InversionPoles[j] / h;
     p[j] = InversionResidues[j] / h;
     q[j] = 1.0 / s[j];
@@ -67,7 +67,7 @@ int CoefficientResponse(const double* den, const double* num, int a, int b, doub
   int n = 0;
   while (t <= T) {
     for (int step = 0; step < r; ++step) {
-      for (int j = 0; j < 5; ++j) {
+      for (int j = 0; j < kPoleCount; ++j) {
         // -1 is the unit-step input's share of x + q_j e.
         Complex c(-1.0, 0.0);
         for (int i = 0; i <= a - 2; ++i) c = c + HornerTable[i][j] * x[i];

@@ -9,10 +9,14 @@ namespace tdplot {
 // F(s): a plain callback, no context, no status; whatever it returns is used.
 using TransferFunction = Complex (*)(Complex s);
 
+// The approximant has ten poles in five conjugate pairs; the formulas use
+// the upper one of each pair.
+inline constexpr int kPoleCount = 5;
+
 // The five upper-half-plane poles z_j of the approximant and twice its
 // residues K_j there, in the order of increasing imaginary part.
-extern const Complex InversionPoles[5];
-extern const Complex InversionResidues[5];
+extern const Complex InversionPoles[kPoleCount];
+extern const Complex InversionResidues[kPoleCount];
 
 // Writes f(t) for t = start, start + step, ... while t <= end into out[0..],
 // t accumulated by addition.  Calls F five times per t, at z_0/t .. z_4/t.
@@ -24,13 +28,15 @@ void SampleInverseLaplace(TransferFunction F, double* out, double start, double 
 // coefficient k and pole j.  All zero at start-up; every call rewrites rows
 // 0 .. a-1 before reading them and never reads the others, so no result
 // depends on an earlier call.
-extern Complex HornerTable[15][5];
+inline constexpr int kMaxDegree = 15;  // the largest degree a of CoefficientResponse
+extern Complex HornerTable[kMaxDegree][kPoleCount];
 
 // Unit-step response of num(s)/den(s), den monic of degree a (den[a] = 1 is
 // implied, never read), num with b coefficients.  Returns 1 without writing
 // anything when a < 2 or b > a, else 0.  out[n] is the response at
 // (n + 1) * r * h for every accumulated n * r * h <= T.
-// Preconditions (unchecked): a <= 15, r >= 1, h > 0, out large enough.
+// Preconditions: a <= kMaxDegree (asserted), r >= 1, h > 0, out large
+// enough (unchecked).
 int CoefficientResponse(const double* den, const double* num, int a, int b, double T, double h, int r,
                         double* out);
 

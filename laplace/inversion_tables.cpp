@@ -12,7 +12,7 @@ namespace tdplot {
 // Upper-half-plane poles of the [8/10] Pade approximant of e^z, by
 // increasing imaginary part (so by decreasing real part).  Every real part
 // is positive: for t > 0 every z_j / t lies in the right half-plane.
-const Complex InversionPoles[5] = {
+const Complex InversionPoles[kPoleCount] = {
     {11.83009373916819, 1.5937530058858129},
     {11.22085377939519, 4.7929641675656702},
     {9.9333837221750017, 8.0331063342662965},
@@ -22,7 +22,7 @@ const Complex InversionPoles[5] = {
 
 // Twice the residue of the approximant at each pole: the factor 2 and the
 // real part taken by the users stand in for the conjugate poles.
-const Complex InversionResidues[5] = {
+const Complex InversionResidues[kPoleCount] = {
     {16286.62368050479, -139074.71155160511},
     {-28178.111713051629, 74357.582372741759},
     {14629.740252331419, -19181.808185018359},
@@ -31,7 +31,7 @@ const Complex InversionResidues[5] = {
 };
 
 // All zero at start-up; each CoefficientResponse call rewrites rows
-// 0 .. a-1 before it reads them.  Fifteen rows bound the degree a.
-Complex HornerTable[15][5] = {};
+// 0 .. a-1 before it reads them.  Its rows bound the degree a.
+Complex HornerTable[kMaxDegree][kPoleCount] = {};
 
 }  // namespace tdplot

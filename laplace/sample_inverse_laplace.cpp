@@ -37,7 +37,7 @@ void SampleInverseLaplace(TransferFunction F, double* out, double start, double 
   int i = 0;
   while (t <= end) {
     double sum = 0.0;
-    for (int j = 0; j < 5; ++j) {
+    for (int j = 0; j < kPoleCount; ++j) {
       const Complex w = InversionPoles[j] / t;
       const Complex v = F(w);
       sum = sum - RealOfProduct(v, InversionResidues[j]);

@@ -14,14 +14,14 @@
 #include <cstring>
 
 #include "ximage3/line_path.h"
+#include "ximage3/pixel_access.h"
 
 namespace tdplot {
 
 namespace {
 
-std::uint8_t Low8(int colour) { return static_cast<std::uint8_t>(colour); }
-
-std::ptrdiff_t Stride(RowTable rows) { return rows[1] - rows[0]; }
+using pixel_access::Low8;
+using pixel_access::Stride;
 
 // floor(a / b) and ceil(a / b) for b > 0, any sign of a.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {

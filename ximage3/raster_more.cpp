@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "ximage3/line_path.h"
+#include "ximage3/pixel_access.h"
 
 namespace tdplot {
 
@@ -21,9 +22,8 @@ namespace {
 
 using Spread = std::array<std::uint8_t, 8>;
 
-std::uint8_t Low8(int value) { return static_cast<std::uint8_t>(value); }
-
-std::ptrdiff_t Stride(RowTable rows) { return rows[1] - rows[0]; }
+using pixel_access::Low8;
+using pixel_access::Stride;
 
 std::uint8_t SatAdd(std::uint8_t p, std::uint8_t c) { return static_cast<std::uint8_t>(std::min(p + c, 255)); }
 std::uint8_t SatSub(std::uint8_t p, std::uint8_t c) { return static_cast<std::uint8_t>(std::max(p - c, 0)); }

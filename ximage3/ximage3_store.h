@@ -5,7 +5,8 @@
 //
 // Palette entry k is bytes 4k..4k+3: red, green, blue, reserved.  The colours
 // reach a bitmap only through AssignPalette.  Bitmap indexes are the
-// caller's to keep within 0..BitmapCount-1; nothing checks them.
+// caller's to keep within 0..BitmapCount-1; only an assert checks them, in
+// builds with assertions on.
 #pragma once
 
 #include <cstdint>

@@ -42,6 +42,14 @@ TEST(Cli, EvalPrintsRealAndImaginaryPartsWithSeventeenDigits) {
       {{"--eval", "x=3", "--eval", "x+1", "--eval", "ans"}, "3 0\n4 0\n4 0\n"},
       {{"--at", "0,1", "--eval", "s", "--eval", "s=5", "--eval", "s"}, "0 1\n5 0\n0 1\n"},
       {{"--at=2,0", "--eval=s*s"}, "4 0\n"},
+      // Products of infinities follow the formula: no lane computes a term
+      // it does not ask for.
+      {{"--at", "inf,1", "--eval", "s*s"}, "inf inf\n"},
+      {{"--at", "1,inf", "--eval", "s*s"}, "-inf inf\n"},
+      {{"--eval", "(1e999+I)*(1e999+I)"}, "inf inf\n"},
+      // The library's NaN for sin and cos of an infinity, no fault.
+      {{"--eval", "Sin(1e999)"}, "-nan -nan\n"},
+      {{"--eval", "Cos(1e999)"}, "-nan nan\n"},
   };
   for (const Case& c : cases) {
     const CliRun run = RunTool(c.args);

@@ -72,23 +72,23 @@ class EvaluatorTest : public ::testing::Test {
 
 TEST_F(EvaluatorTest, PrecedenceAndSigns) {
   CheckAll({
-      {"1+2*3", 0, kUntouched, 7, 0},
-      {"(1+2)*3", 0, kUntouched, 9, 0},
-      {"8/2/2", 0, kUntouched, 2, 0},  // left to right
-      {"2-3-4", 0, kUntouched, -5, 0},
-      {"2^3^2", 0, kUntouched, 512, 0},  // right to left: 2^9
-      {"-2^2", 0, kUntouched, -4, -0.0},  // the sign binds looser than ^ and flips both parts
-      {"2^-1", 0, kUntouched, 0.5, -0.0},  // exponent -1-0i: phi = -0
-      {"2*-3", 0, kUntouched, -6, -0.0},
-      {"2--3", 0, kUntouched, 5, 0},
-      {"+2", 0, kUntouched, 2, 0},
-      {"--2", 1, 1, 0, 0},  // one sign at most
-      {"2*+-3", 1, 3, 2, 0},  // the slot keeps the left operand
-      {"0^0", 0, kUntouched, 1, 0},
-      {"0^-1", 0, kUntouched, 0, 0},  // no status for a negative power of zero
-      {"0^I", 0, kUntouched, 0, 0},
-      {" 1 + 2 ", 0, kUntouched, 3, 0},
-      {"\t2\t*\t3", 0, kUntouched, 6, 0},
+      {.text = "1+2*3", .status = StatusOk, .offset = kUntouched, .re = 7, .im = 0},
+      {.text = "(1+2)*3", .status = StatusOk, .offset = kUntouched, .re = 9, .im = 0},
+      {.text = "8/2/2", .status = StatusOk, .offset = kUntouched, .re = 2, .im = 0},  // left to right
+      {.text = "2-3-4", .status = StatusOk, .offset = kUntouched, .re = -5, .im = 0},
+      {.text = "2^3^2", .status = StatusOk, .offset = kUntouched, .re = 512, .im = 0},  // right to left: 2^9
+      {.text = "-2^2", .status = StatusOk, .offset = kUntouched, .re = -4, .im = -0.0},  // the sign binds looser than ^ and flips both parts
+      {.text = "2^-1", .status = StatusOk, .offset = kUntouched, .re = 0.5, .im = -0.0},  // exponent -1-0i: phi = -0
+      {.text = "2*-3", .status = StatusOk, .offset = kUntouched, .re = -6, .im = -0.0},
+      {.text = "2--3", .status = StatusOk, .offset = kUntouched, .re = 5, .im = 0},
+      {.text = "+2", .status = StatusOk, .offset = kUntouched, .re = 2, .im = 0},
+      {.text = "--2", .status = StatusSyntaxError, .offset = 1, .re = 0, .im = 0},  // one sign at most
+      {.text = "2*+-3", .status = StatusSyntaxError, .offset = 3, .re = 2, .im = 0},  // the slot keeps the left operand
+      {.text = "0^0", .status = StatusOk, .offset = kUntouched, .re = 1, .im = 0},
+      {.text = "0^-1", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},  // no status for a negative power of zero
+      {.text = "0^I", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},
+      {.text = " 1 + 2 ", .status = StatusOk, .offset = kUntouched, .re = 3, .im = 0},
+      {.text = "\t2\t*\t3", .status = StatusOk, .offset = kUntouched, .re = 6, .im = 0},
   });
 }
 
@@ -96,141 +96,141 @@ TEST_F(EvaluatorTest, PrecedenceAndSigns) {
 // does not (+0), and the sign picks the side of the cut.
 TEST_F(EvaluatorTest, SignedZeroPicksTheSideOfTheCut) {
   CheckAll({
-      {"Sqrt(-4)", 0, kUntouched, 0, -2, 1},  // re = 2cos(-pi/2), next to 0
-      {"Sqrt(0-4)", 0, kUntouched, 0, 2, 1},
-      {"Log(-1)", 0, kUntouched, 0, -kPi},
-      {"Log(0-1)", 0, kUntouched, 0, kPi},
-      {"Log(0)", 0, kUntouched, -kInf, 0},  // no status for the infinite part
-      {"Sqrt(0)", 0, kUntouched, 0, 0},
+      {.text = "Sqrt(-4)", .status = StatusOk, .offset = kUntouched, .re = 0, .im = -2, .eps = 1},  // re = 2cos(-pi/2), next to 0
+      {.text = "Sqrt(0-4)", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 2, .eps = 1},
+      {.text = "Log(-1)", .status = StatusOk, .offset = kUntouched, .re = 0, .im = -kPi},
+      {.text = "Log(0-1)", .status = StatusOk, .offset = kUntouched, .re = 0, .im = kPi},
+      {.text = "Log(0)", .status = StatusOk, .offset = kUntouched, .re = -kInf, .im = 0},  // no status for the infinite part
+      {.text = "Sqrt(0)", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},
   });
 }
 
 TEST_F(EvaluatorTest, NumberLiterals) {
   CheckAll({
-      {".5", 0, kUntouched, 0.5, 0},
-      {"5.", 0, kUntouched, 5, 0},
-      {"1e-3", 0, kUntouched, 1e-3, 0},
-      {"2e", 0, kUntouched, 2, 0},  // no exponent digits: exponent 0
-      {"2E+1", 0, kUntouched, 20, 0},
-      {"2e-", 0, kUntouched, 2, 0},
-      {"007", 0, kUntouched, 7, 0},
-      {"0.000125", 0, kUntouched, 0.000125, 0},
-      {"1e22", 0, kUntouched, 1e22, 0},
-      {"1e23", 0, kUntouched, 1e23, 0},  // 10^23 is not exact: must not be 1 * 1e23 rounded twice
-      {"9007199254740993", 0, kUntouched, 9007199254740992.0, 0},  // 2^53 + 1: ties to even
-      {"123456789012345678", 0, kUntouched, 123456789012345678.0, 0},
-      {"0.000000000000000000000001", 0, kUntouched, 1e-24, 0},
+      {.text = ".5", .status = StatusOk, .offset = kUntouched, .re = 0.5, .im = 0},
+      {.text = "5.", .status = StatusOk, .offset = kUntouched, .re = 5, .im = 0},
+      {.text = "1e-3", .status = StatusOk, .offset = kUntouched, .re = 1e-3, .im = 0},
+      {.text = "2e", .status = StatusOk, .offset = kUntouched, .re = 2, .im = 0},  // no exponent digits: exponent 0
+      {.text = "2E+1", .status = StatusOk, .offset = kUntouched, .re = 20, .im = 0},
+      {.text = "2e-", .status = StatusOk, .offset = kUntouched, .re = 2, .im = 0},
+      {.text = "007", .status = StatusOk, .offset = kUntouched, .re = 7, .im = 0},
+      {.text = "0.000125", .status = StatusOk, .offset = kUntouched, .re = 0.000125, .im = 0},
+      {.text = "1e22", .status = StatusOk, .offset = kUntouched, .re = 1e22, .im = 0},
+      {.text = "1e23", .status = StatusOk, .offset = kUntouched, .re = 1e23, .im = 0},  // 10^23 is not exact: must not be 1 * 1e23 rounded twice
+      {.text = "9007199254740993", .status = StatusOk, .offset = kUntouched, .re = 9007199254740992.0, .im = 0},  // 2^53 + 1: ties to even
+      {.text = "123456789012345678", .status = StatusOk, .offset = kUntouched, .re = 123456789012345678.0, .im = 0},
+      {.text = "0.000000000000000000000001", .status = StatusOk, .offset = kUntouched, .re = 1e-24, .im = 0},
       // Literals longer than the 31 characters a token keeps are read whole.
-      {"1234567890123456789012345678901234567890", 0, kUntouched, 1234567890123456789012345678901234567890.0, 0},
-      {"0.1000000000000000055511151231257827021181583404541015625", 0, kUntouched, 0.1, 0},  // exact decimal of 0.1
-      {"1e999", 0, kUntouched, kInf, 0},
-      {"1.7976931348623159e308", 0, kUntouched, kInf, 0},  // past DBL_MAX by more than half an ulp
-      {"1e-999", 0, kUntouched, 0, 0},
-      {"3e-324", 0, kUntouched, std::numeric_limits<double>::denorm_min(), 0},
-      {"0e999", 0, kUntouched, 0, 0},
-      {"2*I", 0, kUntouched, 0, 2},
-      {"1.5.2", 1, 4, 0, 0},
-      {".", 1, 0, 0, 0},
-      {"  .", 1, 2, 0, 0},
-      {"1+.", 1, 1, 0, 0},  // a "." that starts no number is left over
-      {"2i", 1, 1, 0, 0},  // no imaginary suffix
-      {"2s", 1, 1, 0, 0},  // no implicit multiplication
-      {"2 3", 1, 2, 0, 0},
+      {.text = "1234567890123456789012345678901234567890", .status = StatusOk, .offset = kUntouched, .re = 1234567890123456789012345678901234567890.0, .im = 0},
+      {.text = "0.1000000000000000055511151231257827021181583404541015625", .status = StatusOk, .offset = kUntouched, .re = 0.1, .im = 0},  // exact decimal of 0.1
+      {.text = "1e999", .status = StatusOk, .offset = kUntouched, .re = kInf, .im = 0},
+      {.text = "1.7976931348623159e308", .status = StatusOk, .offset = kUntouched, .re = kInf, .im = 0},  // past DBL_MAX by more than half an ulp
+      {.text = "1e-999", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},
+      {.text = "3e-324", .status = StatusOk, .offset = kUntouched, .re = std::numeric_limits<double>::denorm_min(), .im = 0},
+      {.text = "0e999", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},
+      {.text = "2*I", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 2},
+      {.text = "1.5.2", .status = StatusSyntaxError, .offset = 4, .re = 0, .im = 0},
+      {.text = ".", .status = StatusSyntaxError, .offset = 0, .re = 0, .im = 0},
+      {.text = "  .", .status = StatusSyntaxError, .offset = 2, .re = 0, .im = 0},
+      {.text = "1+.", .status = StatusSyntaxError, .offset = 1, .re = 0, .im = 0},  // a "." that starts no number is left over
+      {.text = "2i", .status = StatusSyntaxError, .offset = 1, .re = 0, .im = 0},  // no imaginary suffix
+      {.text = "2s", .status = StatusSyntaxError, .offset = 1, .re = 0, .im = 0},  // no implicit multiplication
+      {.text = "2 3", .status = StatusSyntaxError, .offset = 2, .re = 0, .im = 0},
   });
 }
 
 TEST_F(EvaluatorTest, EmptyText) {
   CheckAll({
-      {"", 9, -1, 0, 0},
-      {"   ", 9, 2, 0, 0},
-      {"\t", 9, 0, 0, 0},
+      {.text = "", .status = StatusEmptyExpression, .offset = -1, .re = 0, .im = 0},
+      {.text = "   ", .status = StatusEmptyExpression, .offset = 2, .re = 0, .im = 0},
+      {.text = "\t", .status = StatusEmptyExpression, .offset = 0, .re = 0, .im = 0},
   });
 }
 
 TEST_F(EvaluatorTest, Parentheses) {
   CheckAll({
-      {"((1))", 0, kUntouched, 1, 0},
-      {"()", 8, 1, 0, 0},
-      {"(1", 2, 1, 1, 0},
-      {"1)", 2, 1, 0, 0},
-      {"(1))", 2, 3, 0, 0},
-      {"2(3)", 2, 1, 0, 0},
-      {")", 1, 0, 0, 0},
-      {"(", 1, 0, 0, 0},
-      {"(1,2)", 2, 2, 1, 0},
+      {.text = "((1))", .status = StatusOk, .offset = kUntouched, .re = 1, .im = 0},
+      {.text = "()", .status = StatusMissingArgument, .offset = 1, .re = 0, .im = 0},
+      {.text = "(1", .status = StatusUnbalancedParenthesis, .offset = 1, .re = 1, .im = 0},
+      {.text = "1)", .status = StatusUnbalancedParenthesis, .offset = 1, .re = 0, .im = 0},
+      {.text = "(1))", .status = StatusUnbalancedParenthesis, .offset = 3, .re = 0, .im = 0},
+      {.text = "2(3)", .status = StatusUnbalancedParenthesis, .offset = 1, .re = 0, .im = 0},
+      {.text = ")", .status = StatusSyntaxError, .offset = 0, .re = 0, .im = 0},
+      {.text = "(", .status = StatusSyntaxError, .offset = 0, .re = 0, .im = 0},
+      {.text = "(1,2)", .status = StatusUnbalancedParenthesis, .offset = 2, .re = 1, .im = 0},
   });
 }
 
 TEST_F(EvaluatorTest, FunctionCalls) {
   ASSERT_EQ(1, SetVariable("x", Complex(1, 0)));
   CheckAll({
-      {"Sin (0)", 0, kUntouched, 0, 0},  // a blank before "(" still makes a call
-      {"Cos(0)", 0, kUntouched, 1, -0.0},
-      {"Exp(0)", 0, kUntouched, 1, 0},
-      {"Cosh(0)+Sinh(0)+Tan(0)", 0, kUntouched, 1, 0},
-      {"Log10(100)", 0, kUntouched, 2, 0, 4},
-      {"Sqrt(Sqrt(16))", 0, kUntouched, 2, 0, 2},
-      {"sin(1)", 6, 2, 0, 0},  // names are case-sensitive
-      {"Sine(1)", 6, 3, 0, 0},
-      {"Log10xxxxxxxxxxxxxxxxxxxx(1)", 6, 24, 0, 0},
-      {"x(1)", 6, 0, 0, 0},  // a variable followed by "(" is a call
-      {"Sin(1,2)", 7, 7, 0, 0},
-      {"Sin(1,q)", 4, 6, 0, 0},  // failures inside the arguments come first
-      {"Sin()", 8, 4, 0, 0},
-      {"Sin(,1)", 8, 4, 0, 0},
-      {"Sin(1,,2)", 8, 6, 0, 0},
-      {"Sin(1,2,3,4,5,6,7)", 2, 15, 0, 0},  // the seventh argument is never read
-      {"Sin(1", 2, 4, 0, 0},
-      {"Sin", 4, 2, 0, 0},  // without "(" a function name is an unknown variable
-      {"2*Sin(q)", 4, 6, 2, 0},
+      {.text = "Sin (0)", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},  // a blank before "(" still makes a call
+      {.text = "Cos(0)", .status = StatusOk, .offset = kUntouched, .re = 1, .im = -0.0},
+      {.text = "Exp(0)", .status = StatusOk, .offset = kUntouched, .re = 1, .im = 0},
+      {.text = "Cosh(0)+Sinh(0)+Tan(0)", .status = StatusOk, .offset = kUntouched, .re = 1, .im = 0},
+      {.text = "Log10(100)", .status = StatusOk, .offset = kUntouched, .re = 2, .im = 0, .eps = 4},
+      {.text = "Sqrt(Sqrt(16))", .status = StatusOk, .offset = kUntouched, .re = 2, .im = 0, .eps = 2},
+      {.text = "sin(1)", .status = StatusUnknownFunction, .offset = 2, .re = 0, .im = 0},  // names are case-sensitive
+      {.text = "Sine(1)", .status = StatusUnknownFunction, .offset = 3, .re = 0, .im = 0},
+      {.text = "Log10xxxxxxxxxxxxxxxxxxxx(1)", .status = StatusUnknownFunction, .offset = 24, .re = 0, .im = 0},
+      {.text = "x(1)", .status = StatusUnknownFunction, .offset = 0, .re = 0, .im = 0},  // a variable followed by "(" is a call
+      {.text = "Sin(1,2)", .status = StatusWrongArgumentCount, .offset = 7, .re = 0, .im = 0},
+      {.text = "Sin(1,q)", .status = StatusUnknownVariable, .offset = 6, .re = 0, .im = 0},  // failures inside the arguments come first
+      {.text = "Sin()", .status = StatusMissingArgument, .offset = 4, .re = 0, .im = 0},
+      {.text = "Sin(,1)", .status = StatusMissingArgument, .offset = 4, .re = 0, .im = 0},
+      {.text = "Sin(1,,2)", .status = StatusMissingArgument, .offset = 6, .re = 0, .im = 0},
+      {.text = "Sin(1,2,3,4,5,6,7)", .status = StatusUnbalancedParenthesis, .offset = 15, .re = 0, .im = 0},  // the seventh argument is never read
+      {.text = "Sin(1", .status = StatusUnbalancedParenthesis, .offset = 4, .re = 0, .im = 0},
+      {.text = "Sin", .status = StatusUnknownVariable, .offset = 2, .re = 0, .im = 0},  // without "(" a function name is an unknown variable
+      {.text = "2*Sin(q)", .status = StatusUnknownVariable, .offset = 6, .re = 2, .im = 0},
   });
 }
 
 TEST_F(EvaluatorTest, AssignmentsAndAns) {
   CheckAll({
-      {"x=3", 0, kUntouched, 3, 0},
-      {"x+1", 0, kUntouched, 4, 0},
-      {"ans", 0, kUntouched, 4, 0},
-      {"q", 4, 0, 0, 0},
-      {"ans", 0, kUntouched, 4, 0},  // a failed evaluation leaves ans alone
-      {"x =", 0, kUntouched, 0, 0},  // nothing after "=": removes x
-      {"ans", 0, kUntouched, 0, 0},
-      {"x", 4, 0, 0, 0},
-      {"nothing=", 0, kUntouched, 0, 0},  // removing an unknown name is silent
-      {"x==1", 1, 2, 0, 0},
-      {"Sin(x=0)", 0, kUntouched, 0, 0},
-      {"x", 0, kUntouched, 0, 0},
-      {"(a=2)*a", 0, kUntouched, 4, 0},  // an assignment is seen by what follows
-      {"b=c=5", 4, 2, 0, 0},  // the right side of "=" is a sum: c is read as a variable
-      {"b", 4, 0, 0, 0},
-      {"1+2+q", 4, 4, 3, 0},  // the running value stays in the result
-      {"a=1+q", 4, 4, 1, 0},
-      {"a", 0, kUntouched, 2, 0},  // the failed assignment stored nothing
+      {.text = "x=3", .status = StatusOk, .offset = kUntouched, .re = 3, .im = 0},
+      {.text = "x+1", .status = StatusOk, .offset = kUntouched, .re = 4, .im = 0},
+      {.text = "ans", .status = StatusOk, .offset = kUntouched, .re = 4, .im = 0},
+      {.text = "q", .status = StatusUnknownVariable, .offset = 0, .re = 0, .im = 0},
+      {.text = "ans", .status = StatusOk, .offset = kUntouched, .re = 4, .im = 0},  // a failed evaluation leaves ans alone
+      {.text = "x =", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},  // nothing after "=": removes x
+      {.text = "ans", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},
+      {.text = "x", .status = StatusUnknownVariable, .offset = 0, .re = 0, .im = 0},
+      {.text = "nothing=", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},  // removing an unknown name is silent
+      {.text = "x==1", .status = StatusSyntaxError, .offset = 2, .re = 0, .im = 0},
+      {.text = "Sin(x=0)", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},
+      {.text = "x", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},
+      {.text = "(a=2)*a", .status = StatusOk, .offset = kUntouched, .re = 4, .im = 0},  // an assignment is seen by what follows
+      {.text = "b=c=5", .status = StatusUnknownVariable, .offset = 2, .re = 0, .im = 0},  // the right side of "=" is a sum: c is read as a variable
+      {.text = "b", .status = StatusUnknownVariable, .offset = 0, .re = 0, .im = 0},
+      {.text = "1+2+q", .status = StatusUnknownVariable, .offset = 4, .re = 3, .im = 0},  // the running value stays in the result
+      {.text = "a=1+q", .status = StatusUnknownVariable, .offset = 4, .re = 1, .im = 0},
+      {.text = "a", .status = StatusOk, .offset = kUntouched, .re = 2, .im = 0},  // the failed assignment stored nothing
   });
 }
 
 TEST_F(EvaluatorTest, UserVariableHidesConstantUntilRemoved) {
   CheckAll({
-      {"Pi", 0, kUntouched, kPi, 0},
-      {"E", 0, kUntouched, 2.718281828459045, 0},
-      {"pi", 4, 1, 0, 0},
-      {"Pi=3", 0, kUntouched, 3, 0},
-      {"Pi", 0, kUntouched, 3, 0},
-      {"Pi=", 0, kUntouched, 0, 0},
-      {"Pi", 0, kUntouched, kPi, 0},
-      {"Pi=", 0, kUntouched, 0, 0},  // constants themselves cannot be removed
-      {"Pi", 0, kUntouched, kPi, 0},
+      {.text = "Pi", .status = StatusOk, .offset = kUntouched, .re = kPi, .im = 0},
+      {.text = "E", .status = StatusOk, .offset = kUntouched, .re = 2.718281828459045, .im = 0},
+      {.text = "pi", .status = StatusUnknownVariable, .offset = 1, .re = 0, .im = 0},
+      {.text = "Pi=3", .status = StatusOk, .offset = kUntouched, .re = 3, .im = 0},
+      {.text = "Pi", .status = StatusOk, .offset = kUntouched, .re = 3, .im = 0},
+      {.text = "Pi=", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},
+      {.text = "Pi", .status = StatusOk, .offset = kUntouched, .re = kPi, .im = 0},
+      {.text = "Pi=", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},  // constants themselves cannot be removed
+      {.text = "Pi", .status = StatusOk, .offset = kUntouched, .re = kPi, .im = 0},
   });
 }
 
 TEST_F(EvaluatorTest, NamesAreTheirFirstTwentyCharacters) {
   CheckAll({
-      {"abcdefghijklmnopqrstuvwxy=7", 0, kUntouched, 7, 0},
-      {"abcdefghijklmnopqrst", 0, kUntouched, 7, 0},
-      {"abcdefghijklmnopqrstZZZZZ", 0, kUntouched, 7, 0},
-      {"abcdefghijklmnopqrs", 4, 18, 0, 0},
-      {"abcdefghijklmnopqrst=", 0, kUntouched, 0, 0},
-      {"abcdefghijklmnopqrstuvwxy", 4, 24, 0, 0},
+      {.text = "abcdefghijklmnopqrstuvwxy=7", .status = StatusOk, .offset = kUntouched, .re = 7, .im = 0},
+      {.text = "abcdefghijklmnopqrst", .status = StatusOk, .offset = kUntouched, .re = 7, .im = 0},
+      {.text = "abcdefghijklmnopqrstZZZZZ", .status = StatusOk, .offset = kUntouched, .re = 7, .im = 0},
+      {.text = "abcdefghijklmnopqrs", .status = StatusUnknownVariable, .offset = 18, .re = 0, .im = 0},
+      {.text = "abcdefghijklmnopqrst=", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},
+      {.text = "abcdefghijklmnopqrstuvwxy", .status = StatusUnknownVariable, .offset = 24, .re = 0, .im = 0},
   });
 }
 
@@ -241,10 +241,10 @@ TEST_F(EvaluatorTest, FiftyVariablesFillTheTable) {
     ASSERT_EQ(Complex(i, 0), Evaluate(text));
   }
   CheckAll({
-      {"w=1", 5, 2, 1, 0},  // the value is computed, then cannot be stored
-      {"w", 4, 0, 0, 0},
-      {"v7=70", 0, kUntouched, 70, 0},  // an existing name can still be stored
-      {"v7", 0, kUntouched, 70, 0},
+      {.text = "w=1", .status = StatusTooManyVariables, .offset = 2, .re = 1, .im = 0},  // the value is computed, then cannot be stored
+      {.text = "w", .status = StatusUnknownVariable, .offset = 0, .re = 0, .im = 0},
+      {.text = "v7=70", .status = StatusOk, .offset = kUntouched, .re = 70, .im = 0},  // an existing name can still be stored
+      {.text = "v7", .status = StatusOk, .offset = kUntouched, .re = 70, .im = 0},
   });
   EXPECT_EQ(0, SetVariable("w", Complex(1, 0)));
   for (int i = 0; i < MaxVariables; ++i) {
@@ -253,8 +253,8 @@ TEST_F(EvaluatorTest, FiftyVariablesFillTheTable) {
   }
   // A freed record is taken again.
   CheckAll({
-      {"v3=", 0, kUntouched, 0, 0},
-      {"w=1", 0, kUntouched, 1, 0},
+      {.text = "v3=", .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0},
+      {.text = "w=1", .status = StatusOk, .offset = kUntouched, .re = 1, .im = 0},
   });
 }
 
@@ -267,61 +267,61 @@ TEST_F(EvaluatorTest, SetAndRemoveVariable) {
   EXPECT_EQ(1, RemoveVariable("s"));
   EXPECT_EQ(0, RemoveVariable("s"));
   EXPECT_EQ(0, RemoveVariable("Pi"));  // a constant is no user variable
-  CheckAll({{"s", 4, 0, 0, 0}});
+  CheckAll({{.text = "s", .status = StatusUnknownVariable, .offset = 0, .re = 0, .im = 0}});
 }
 
 TEST_F(EvaluatorTest, CharactersOutsideTheGrammar) {
   CheckAll({
-      {"_", 1, 0, 0, 0},
-      {"#", 1, 0, 0, 0},
-      {"[1]", 1, 0, 0, 0},
-      {"1_", 1, 1, 0, 0},
-      {"1+#", 1, 2, 1, 0},
-      {"1\n", 1, 1, 0, 0},  // a line break is not a blank
-      {"\n", 1, 0, 0, 0},
-      {"1+\x80", 1, 2, 1, 0},
-      {"\xff", 1, 0, 0, 0},
-      {"\xc3\xa9=1", 1, 0, 0, 0},  // UTF-8 letters are not letters here
-      {"2\xc3\xa9", 1, 1, 0, 0},
-      {"1;2", 1, 1, 0, 0},
+      {.text = "_", .status = StatusSyntaxError, .offset = 0, .re = 0, .im = 0},
+      {.text = "#", .status = StatusSyntaxError, .offset = 0, .re = 0, .im = 0},
+      {.text = "[1]", .status = StatusSyntaxError, .offset = 0, .re = 0, .im = 0},
+      {.text = "1_", .status = StatusSyntaxError, .offset = 1, .re = 0, .im = 0},
+      {.text = "1+#", .status = StatusSyntaxError, .offset = 2, .re = 1, .im = 0},
+      {.text = "1\n", .status = StatusSyntaxError, .offset = 1, .re = 0, .im = 0},  // a line break is not a blank
+      {.text = "\n", .status = StatusSyntaxError, .offset = 0, .re = 0, .im = 0},
+      {.text = "1+\x80", .status = StatusSyntaxError, .offset = 2, .re = 1, .im = 0},
+      {.text = "\xff", .status = StatusSyntaxError, .offset = 0, .re = 0, .im = 0},
+      {.text = "\xc3\xa9=1", .status = StatusSyntaxError, .offset = 0, .re = 0, .im = 0},  // UTF-8 letters are not letters here
+      {.text = "2\xc3\xa9", .status = StatusSyntaxError, .offset = 1, .re = 0, .im = 0},
+      {.text = "1;2", .status = StatusSyntaxError, .offset = 1, .re = 0, .im = 0},
   });
 }
 
 // "%" is the complex remainder a - b*trunc(a/b).
 TEST_F(EvaluatorTest, Remainder) {
   CheckAll({
-      {"7%2", 0, kUntouched, 1, 0},
-      {"-7%2", 0, kUntouched, -1, -0.0},  // truncates toward zero, like fmod
-      {"7.5%2", 0, kUntouched, 1.5, 0},
-      {"(5+3*I)%2", 0, kUntouched, 1, 1},  // quotient 2.5+1.5i truncates to 2+1i
-      {"2*3%4", 0, kUntouched, 2, 0},  // same level as "*", left to right
-      {"1%0", 3, 2, 1, 0},
-      {"1%(I-I)", 3, 6, 1, 0},
-      {"7%q", 4, 2, 7, 0},
-      {"%2", 1, 0, 0, 0},
+      {.text = "7%2", .status = StatusOk, .offset = kUntouched, .re = 1, .im = 0},
+      {.text = "-7%2", .status = StatusOk, .offset = kUntouched, .re = -1, .im = -0.0},  // truncates toward zero, like fmod
+      {.text = "7.5%2", .status = StatusOk, .offset = kUntouched, .re = 1.5, .im = 0},
+      {.text = "(5+3*I)%2", .status = StatusOk, .offset = kUntouched, .re = 1, .im = 1},  // quotient 2.5+1.5i truncates to 2+1i
+      {.text = "2*3%4", .status = StatusOk, .offset = kUntouched, .re = 2, .im = 0},  // same level as "*", left to right
+      {.text = "1%0", .status = StatusDivideByZero, .offset = 2, .re = 1, .im = 0},
+      {.text = "1%(I-I)", .status = StatusDivideByZero, .offset = 6, .re = 1, .im = 0},
+      {.text = "7%q", .status = StatusUnknownVariable, .offset = 2, .re = 7, .im = 0},
+      {.text = "%2", .status = StatusSyntaxError, .offset = 0, .re = 0, .im = 0},
   });
 }
 
 TEST_F(EvaluatorTest, ExactZeroDivisorFailsAndKeepsTheDividend) {
   ASSERT_EQ(1, SetVariable("s", Complex(1, 0)));
   CheckAll({
-      {"1/0", 3, 2, 1, 0},
-      {"1/(s-s)", 3, 6, 1, 0},
-      {"1/-0", 3, 3, 1, 0},  // -0-0i is zero too
-      {"2+1/0", 3, 4, 2, 0},
+      {.text = "1/0", .status = StatusDivideByZero, .offset = 2, .re = 1, .im = 0},
+      {.text = "1/(s-s)", .status = StatusDivideByZero, .offset = 6, .re = 1, .im = 0},
+      {.text = "1/-0", .status = StatusDivideByZero, .offset = 3, .re = 1, .im = 0},  // -0-0i is zero too
+      {.text = "2+1/0", .status = StatusDivideByZero, .offset = 4, .re = 2, .im = 0},
   });
 }
 
 TEST_F(EvaluatorTest, TransferFunctionsOfS) {
   CheckAll({
-      {"1/(s^2+1)", 4, 3, 1, 0},  // s never bound
-      {"1/(s^3+2*s^2+2*s+1)", 4, 3, 1, 0},
+      {.text = "1/(s^2+1)", .status = StatusUnknownVariable, .offset = 3, .re = 1, .im = 0},  // s never bound
+      {.text = "1/(s^3+2*s^2+2*s+1)", .status = StatusUnknownVariable, .offset = 3, .re = 1, .im = 0},
   });
   ASSERT_EQ(1, SetVariable("s", Complex(1, 0)));
   CheckAll({
-      {"1/(s^2+1)", 0, kUntouched, 0.5, 0},
-      {"1/(s^3+2*s^2+2*s+1)", 0, kUntouched, 6.0 / 36.0, 0},  // the division formula: 6/36
-      {"1/(s*Cosh(Sqrt(s)))", 0, kUntouched, 1 / std::cosh(1.0), 0, 2},
+      {.text = "1/(s^2+1)", .status = StatusOk, .offset = kUntouched, .re = 0.5, .im = 0},
+      {.text = "1/(s^3+2*s^2+2*s+1)", .status = StatusOk, .offset = kUntouched, .re = 6.0 / 36.0, .im = 0},  // the division formula: 6/36
+      {.text = "1/(s*Cosh(Sqrt(s)))", .status = StatusOk, .offset = kUntouched, .re = 1 / std::cosh(1.0), .im = 0, .eps = 2},
   });
 }
 
@@ -329,45 +329,45 @@ TEST_F(EvaluatorTest, TransferFunctionsOfS) {
 // past MaxNestingDepth it stops with a syntax error at the opening token.
 TEST_F(EvaluatorTest, NestingDepthIsBounded) {
   std::string deepest = std::string(MaxNestingDepth, '(') + "1" + std::string(MaxNestingDepth, ')');
-  Check({deepest.c_str(), 0, kUntouched, 1, 0});
+  Check({.text = deepest.c_str(), .status = StatusOk, .offset = kUntouched, .re = 1, .im = 0});
   std::string tooDeep = "(" + deepest + ")";
-  Check({tooDeep.c_str(), 1, MaxNestingDepth, 0, 0});
+  Check({.text = tooDeep.c_str(), .status = StatusSyntaxError, .offset = MaxNestingDepth, .re = 0, .im = 0});
 
   const std::string opens(10000, '(');
-  Check({opens.c_str(), 1, MaxNestingDepth, 0, 0});
+  Check({.text = opens.c_str(), .status = StatusSyntaxError, .offset = MaxNestingDepth, .re = 0, .im = 0});
 
   std::string calls;
   for (int i = 0; i < 1000; ++i) calls += "Sin(";
-  Check({calls.c_str(), 1, 4 * MaxNestingDepth + 3, 0, 0});
+  Check({.text = calls.c_str(), .status = StatusSyntaxError, .offset = 4 * MaxNestingDepth + 3, .re = 0, .im = 0});
 
   std::string powers = "1";
   for (int i = 0; i < MaxNestingDepth; ++i) powers += "^1";
-  Check({powers.c_str(), 0, kUntouched, 1, 0});
+  Check({.text = powers.c_str(), .status = StatusOk, .offset = kUntouched, .re = 1, .im = 0});
   powers += "^1";  // the last "^" is one too deep
-  Check({powers.c_str(), 1, static_cast<int>(powers.size()) - 2, 1, 0});
+  Check({.text = powers.c_str(), .status = StatusSyntaxError, .offset = static_cast<int>(powers.size()) - 2, .re = 1, .im = 0});
 
   const std::string minuses(100000, '-');
-  Check({minuses.c_str(), 1, 1, 0, 0});
+  Check({.text = minuses.c_str(), .status = StatusSyntaxError, .offset = 1, .re = 0, .im = 0});
   const std::string signs = std::string(50000, '(') + std::string(50000, '-');
-  Check({signs.c_str(), 1, MaxNestingDepth, 0, 0});
+  Check({.text = signs.c_str(), .status = StatusSyntaxError, .offset = MaxNestingDepth, .re = 0, .im = 0});
 }
 
 TEST_F(EvaluatorTest, LongTextsFinish) {
   std::string sum = "1";
   for (int i = 1; i < 50000; ++i) sum += "+1";
-  Check({sum.c_str(), 0, kUntouched, 50000, 0});
+  Check({.text = sum.c_str(), .status = StatusOk, .offset = kUntouched, .re = 50000, .im = 0});
 
   const std::string name(100000, 'a');
-  Check({name.c_str(), 4, 99999, 0, 0});
+  Check({.text = name.c_str(), .status = StatusUnknownVariable, .offset = 99999, .re = 0, .im = 0});
 
   const std::string digits(100000, '9');
-  Check({digits.c_str(), 0, kUntouched, kInf, 0});
+  Check({.text = digits.c_str(), .status = StatusOk, .offset = kUntouched, .re = kInf, .im = 0});
 
   const std::string tiny = "0." + std::string(100000, '0') + "1";
-  Check({tiny.c_str(), 0, kUntouched, 0, 0});
+  Check({.text = tiny.c_str(), .status = StatusOk, .offset = kUntouched, .re = 0, .im = 0});
 
   const std::string blanks = std::string(100000, ' ') + "2";
-  Check({blanks.c_str(), 0, kUntouched, 2, 0});
+  Check({.text = blanks.c_str(), .status = StatusOk, .offset = kUntouched, .re = 2, .im = 0});
 }
 
 TEST(StatusMessagesTest, OneTextPerStatus) {
