@@ -16,6 +16,7 @@
 #include "picture_files/pgm_writer.h"
 #include "picture_files/png_writer.h"
 #include "picture_files/jpeg_writer.h"
+#include "commands/check_command.h"
 #include "commands/messages.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
@@ -32,6 +33,9 @@ constexpr const char* kUsage =
     "  -o, --output FILE   write the picture: .jpg/.jpeg (as Save Image), .png, .pgm\n"
     "      --run2          draw the coefficient-solver example after the expressions\n"
     "      --samples FILE  write the plotted samples as CSV (expression,k,t,f); - is stdout\n"
+    "      --check         check each drawn curve against a second inversion method and\n"
+    "                      print VERDICT<TAB>DEVIATION<TAB>T<TAB>EXPRESSION (ok, inaccurate\n"
+    "                      or unknown; the largest difference and its time)\n"
     "      --eval TEXT     evaluate TEXT and print \"RE IM\"; repeatable, runs before plotting\n"
     "      --at RE,IM      bind s to RE + IM*i before each following --eval\n"
     "  -h, --help          show this help\n"
@@ -54,6 +58,7 @@ struct Options {
   PictureFormat format = PictureFormat::Png;
   std::optional<std::string> samplesPath;
   bool run2 = false;
+  bool check = false;
   bool help = false;
   bool version = false;
 };
@@ -146,6 +151,9 @@ Options ParseOptions(int argc, const char* const* argv) {
     } else if (arg == "--run2") {
       flag();
       options.run2 = true;
+    } else if (arg == "--check") {
+      flag();
+      options.check = true;
     } else if (arg == "-h" || arg == "--help") {
       flag();
       options.help = true;
@@ -156,6 +164,8 @@ Options ParseOptions(int argc, const char* const* argv) {
       throw UsageError{"unknown option " + arg};
     }
   }
+  // The verdict lines and the CSV would share standard output.
+  if (options.check && options.samplesPath == "-") throw UsageError{"--check and --samples - both write to standard output"};
   return options;
 }
 
@@ -170,6 +180,15 @@ std::string RunEvaluation(const Evaluation& evaluation, std::ostream& out) {
   std::snprintf(line, sizeof line, "%.17g %.17g\n", job.result.re, job.result.im);
   out << line;
   return {};
+}
+
+// VERDICT<TAB>DEVIATION<TAB>T<TAB>EXPRESSION
+void PrintCheck(const CurveCheck& check, const std::string& expression, std::ostream& out) {
+  static constexpr const char* kVerdicts[] = {"ok", "inaccurate", "unknown"};
+  char line[64];
+  std::snprintf(line, sizeof line, "%s\t%.3g\t%.2f\t", kVerdicts[static_cast<int>(check.verdict)], check.deviation,
+                check.time);
+  out << line << expression << "\n";
 }
 
 void AppendSamples(std::string& csv, std::size_t expression, const double* samples) {
@@ -236,7 +255,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     double samples[kSampleCapacity];
     const PlotOutcome outcome = PlotCommand(rows, options.expressions[i], samples);
     if (outcome.sampled) AppendSamples(csv, i, samples);
-    if (outcome.kind != PlotOutcome::Drawn) report(options.expressions[i], outcome.message);
+    if (outcome.kind != PlotOutcome::Drawn) {
+      report(options.expressions[i], outcome.message);
+    } else if (options.check) {
+      PrintCheck(CheckPlot(samples), options.expressions[i], out);
+    }
   }
   if (options.run2) {
     if (std::string error = Run2Command(rows); !error.empty()) report("--run2", error);

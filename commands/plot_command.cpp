@@ -80,6 +80,8 @@ PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[
   const CommandFault fault = RunTrapped([&outOfRange, &samples] { outOfRange = SampleAndCheck(samples); });
   if (fault == CommandFault::Aborted) {
     outcome.message = EvaluationErrorText(g_failedStatus, g_failedOffset);
+    outcome.status = g_failedStatus;
+    outcome.errorOffset = g_failedOffset;
     return outcome;
   }
   if (fault != CommandFault::None) {
@@ -90,6 +92,10 @@ PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[
   if (outOfRange) {
     outcome.kind = PlotOutcome::AmplitudeOutOfRange;
     outcome.message = kAmplitudeOutOfRange;
+    // No NaN among them, or the check would have faulted: plain compares.
+    for (int k = 0; k < kCheckedSamples && outcome.outOfRangeSample < 0; ++k) {
+      if (samples[k] > kAmplitudeLimit || samples[k] < -kAmplitudeLimit) outcome.outOfRangeSample = k;
+    }
     return outcome;
   }
 

@@ -39,6 +39,12 @@ struct PlotOutcome {
   Kind kind = Failed;
   std::string message;   // empty when Drawn
   bool sampled = false;  // samples[0..398] hold the response
+  // Failed because the evaluator rejected the text: its status and the
+  // offset where it stopped (StatusOk otherwise).
+  int status = 0;
+  int errorOffset = 0;
+  // AmplitudeOutOfRange: the first checked sample beyond the limit.
+  int outOfRangeSample = -1;
 };
 
 // Runs Plot on text, drawing through rows (a 400 x 256 picture).  The

@@ -585,6 +585,30 @@ int SetVariable(const char* name, Complex value) {
 
 int RemoveVariable(const char* name) { return RemoveNamed(name, static_cast<int>(std::strlen(name))); }
 
+EvaluatorState SaveEvaluatorState() {
+  EvaluatorState state;
+  std::memcpy(state.variables, VariableTable, sizeof VariableTable);
+  state.ans = ConstantTable[AnsRecord].value;
+  return state;
+}
+
+void RestoreEvaluatorState(const EvaluatorState& state) {
+  std::memcpy(VariableTable, state.variables, sizeof VariableTable);
+  ConstantTable[AnsRecord].value = state.ans;
+}
+
+const char* FunctionNameIgnoringCase(const char* name, int length) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (const FunctionRecord* record = FunctionTable; record->argumentCount != 0; ++record) {
+    const int size = static_cast<int>(std::strlen(record->name));
+    if (size != length) continue;
+    bool same = true;
+    for (int i = 0; i < length && same; ++i) same = lower(record->name[i]) == lower(name[i]);
+    if (same) return record->name;
+  }
+  return nullptr;
+}
+
 void ResetEvaluator() {
   for (VariableRecord& record : VariableTable) record = VariableRecord{};
   ConstantTable[AnsRecord].value = Complex();

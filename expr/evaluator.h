@@ -67,6 +67,30 @@ int SetVariable(const char* name, Complex value);
 // Frees the user variable of exactly that name: 1 if there was one, else 0.
 int RemoveVariable(const char* name);
 
+// One named value: a user variable or a constant.  An empty name marks a
+// free record (VariableTable) or the end of the table (ConstantTable).  A
+// record keeps at most MaxNameLength characters of a name.
+struct VariableRecord {
+  char name[MaxNameLength + 1];
+  Complex value;
+};
+
+// Everything an evaluation leaves behind for the next one: the user
+// variables and "ans".  A caller that evaluates on the side (a check of a
+// plotted curve) saves it first and puts it back afterwards, so that the
+// user finds the variables as the plot left them.
+struct EvaluatorState {
+  VariableRecord variables[MaxVariables];
+  Complex ans;
+};
+EvaluatorState SaveEvaluatorState();
+void RestoreEvaluatorState(const EvaluatorState& state);
+
+// The function whose name equals name[0..length) but for the case of its
+// letters ("sin" gives "Sin"), or nullptr.  Names are case-sensitive; this
+// only helps to explain an "Unrecognized function".
+const char* FunctionNameIgnoringCase(const char* name, int length);
+
 // Puts the tables back as they are at program start (all variables free,
 // "ans" = 0).  The program never does this; tests do, to stay independent.
 void ResetEvaluator();

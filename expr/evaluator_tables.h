@@ -8,14 +8,6 @@
 
 namespace tdplot {
 
-// One named value: a user variable or a constant.  An empty name marks a
-// free record (VariableTable) or the end of the table (ConstantTable).  A
-// record keeps at most MaxNameLength characters of a name.
-struct VariableRecord {
-  char name[MaxNameLength + 1];
-  Complex value;
-};
-
 using Handler1 = Complex (*)(Complex);
 using Handler2 = Complex (*)(Complex, Complex);
 using Handler3 = Complex (*)(Complex, Complex, Complex);

@@ -68,7 +68,8 @@ TEST(Cli, FailuresNameTheTextAndTheMessageAndGoOn) {
 
 TEST(Cli, UsageErrorsExitWithTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"-o"}, {"-o", "x.gif"}, {"--at", "1"}, {"--at", "1,2,3"}, {"--run2=yes"}}) {
+           {"--bogus"}, {"-o"}, {"-o", "x.gif"}, {"--at", "1"}, {"--at", "1,2,3"}, {"--run2=yes"},
+           {"--check", "--samples", "-", "1/s"}, {"--samples=-", "--check"}, {"--check=yes"}}) {
     const CliRun run = RunTool(args);
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_NE(run.err.find("tdplot-cli: "), std::string::npos);
@@ -101,6 +102,36 @@ TEST(Cli, SamplesAreWrittenForEveryExpressionThatSampled) {
   EXPECT_EQ(expression, 3);
   EXPECT_EQ(k, 398);
   EXPECT_NEAR(t, 19.95, 1e-12);
+}
+
+// One line per drawn expression, in the order drawn; the verdict never
+// changes the exit status, and what is not drawn gets no line.
+TEST(Cli, CheckPrintsAVerdictLinePerDrawnCurve) {
+  const CliRun run = RunTool({"--check", "1/(s^2+1)", "2/s", "q", "0.3/Sqrt(s+1)", "1/(s+1)+1e-300*Exp(-I*s)",
+                              "Exp(-s)/(s+1)", "1/(s*Cosh(Sqrt(s)))"});
+  EXPECT_EQ(run.status, 1);  // 2/s and q
+  EXPECT_EQ(run.out,
+            "ok\t9.13e-05\t9.40\t1/(s^2+1)\n"
+            "inaccurate\t0.0142\t0.05\t0.3/Sqrt(s+1)\n"
+            "unknown\tnan\t0.05\t1/(s+1)+1e-300*Exp(-I*s)\n"
+            "inaccurate\t0.412\t1.05\tExp(-s)/(s+1)\n"
+            "ok\t0.00051\t4.60\t1/(s*Cosh(Sqrt(s)))\n");
+  // The known curves: only the first word of each line here.
+  const CliRun table = RunTool({"--check", "1/(s^3+2*s^2+2*s+1)", "1/(s^2+1)", "1/s", "1/(s*Cosh(Sqrt(s)))",
+                                "4/(s*(Exp(-0.5)*(Cosh(Sqrt(s+0.5))+Sinh(Sqrt(s+0.5))/(2*Sqrt(s+0.5)))+5))",
+                                "Exp(-s)/(s+1)", "1/(s^2+0.1*s+1)", "0.3/Sqrt(s+1)", "1/(s+1)^2"});
+  EXPECT_EQ(table.status, 0);
+  std::istringstream lines(table.out);
+  std::vector<std::string> verdicts;
+  for (std::string line; std::getline(lines, line);) verdicts.push_back(line.substr(0, line.find('\t')));
+  EXPECT_EQ(verdicts, (std::vector<std::string>{"ok", "ok", "ok", "ok", "inaccurate", "inaccurate", "ok",
+                                                "inaccurate", "ok"}));
+  // The samples can still go to a file beside the verdicts.
+  const std::string csv = ::testing::TempDir() + "tdplot_cli_check.csv";
+  const CliRun both = RunTool({"--check", "--samples", csv, "1/s"});
+  EXPECT_EQ(both.status, 0) << both.err;
+  EXPECT_EQ(both.out.rfind("ok\t", 0), 0u);
+  std::filesystem::remove(csv);
 }
 
 TEST(Cli, PicturesFollowTheEndingOfTheFileName) {

@@ -1,0 +1,25 @@
+#include "commands/plot_scale.h"
+
+#include <cmath>
+
+namespace tdplot {
+
+double SampleTime(int k) {
+  double t = kPlotStart;
+  for (int i = 0; i < k; ++i) t = t + kPlotStep;
+  return t;
+}
+
+double CurveValueAt(const double* samples, int count, double t) {
+  if (samples == nullptr || count <= 0) return std::nan("");
+  // Sample k lies at about (k + 1) * step; the accumulated times differ
+  // from that by far less than a pixel.
+  const double position = t / kPlotStep - 1;
+  if (position < 0 || position > count - 1) return std::nan("");
+  const int k = static_cast<int>(position);
+  if (k == count - 1) return samples[k];
+  const double fraction = position - k;
+  return samples[k] + (samples[k + 1] - samples[k]) * fraction;
+}
+
+}  // namespace tdplot
