@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "picture_files/jpeg_writer.h"
+#include "commands/check_command.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
 #include "bench/preset_formulas.h"
@@ -50,6 +51,33 @@ void BM_PlotCommand(benchmark::State& state, int preset) {
   }
 }
 
+// The check alone, on the samples of one Plot of the preset.
+void BM_Check(benchmark::State& state, int preset) {
+  PlotFixture fixture;
+  double samples[kSampleCapacity];
+  PlotCommand(fixture.store.RowTables[0].data(), CircuitPresets()[preset].expression, samples);
+  for (auto _ : state) {
+    const CurveCheck check = CheckPlot(samples);
+    benchmark::DoNotOptimize(check.deviation);
+  }
+}
+
+// What the user waits for: Plot, its refresh and the check of the curve.
+void BM_PlotChecked(benchmark::State& state, int preset) {
+  PlotFixture fixture;
+  const char* text = CircuitPresets()[preset].expression;
+  std::vector<std::uint32_t> screen(kPictureWidth * kPictureHeight);
+  double samples[kSampleCapacity];
+  for (auto _ : state) {
+    const PlotOutcome outcome = PlotCommand(fixture.store.RowTables[0].data(), text, samples);
+    ExpandToScreen(fixture.store.Bitmaps[0], screen);
+    const CurveCheck check = CheckPlot(samples);
+    benchmark::DoNotOptimize(outcome.kind);
+    benchmark::DoNotOptimize(screen.data());
+    benchmark::DoNotOptimize(check.deviation);
+  }
+}
+
 void BM_SaveJpeg(benchmark::State& state) {
   PlotFixture fixture;
   double samples[kSampleCapacity];
@@ -66,8 +94,10 @@ BENCHMARK(BM_SaveJpeg);
 
 const bool kRegistered = [] {
   for (int i = 0; i < static_cast<int>(std::size(kPresetFormulas)); ++i) {
-    benchmark::RegisterBenchmark((std::string("BM_PlotCommand/") + kPresetFormulas[i].name).c_str(),
-                                 BM_PlotCommand, i);
+    const std::string name = kPresetFormulas[i].name;
+    benchmark::RegisterBenchmark(("BM_PlotCommand/" + name).c_str(), BM_PlotCommand, i);
+    benchmark::RegisterBenchmark(("BM_Check/" + name).c_str(), BM_Check, i);
+    benchmark::RegisterBenchmark(("BM_PlotChecked/" + name).c_str(), BM_PlotChecked, i);
   }
   return true;
 }();
