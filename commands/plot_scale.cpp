@@ -1,8 +1,17 @@
 #include "commands/plot_scale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tdplot {
+
+std::pair<int, int> ColumnsOfSpan(double from, double to) {
+  const auto column = [](double t, int side) {
+    const long x = std::lround(ColumnOfTime(t)) + side;
+    return static_cast<int>(std::clamp(x, 0L, static_cast<long>(kPictureWidth - 1)));
+  };
+  return {column(from, -1), column(to, +1)};
+}
 
 double SampleTime(int k) {
   double t = kPlotStart;

@@ -8,6 +8,8 @@
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
 
+#include <utility>
+
 namespace tdplot {
 
 inline constexpr double kColumnsPerSecond = 40.0;
@@ -19,6 +21,10 @@ constexpr double ColumnOfTime(double t) { return t * kColumnsPerSecond - 1; }
 constexpr double ValueOfRow(double row) { return (row - kZeroRow) / kRowsPerUnit; }
 // The real row of a value, before truncation: 100 v + 128.
 constexpr double RowOfValue(double v) { return kRowsPerUnit * v + kZeroRow; }
+
+// The picture columns to mark for a stretch of sample times: the columns of
+// its samples and one more on each side, so that a single sample shows.
+std::pair<int, int> ColumnsOfSpan(double from, double to);
 
 // The time of sample k as the sampler reaches it, by accumulation.
 double SampleTime(int k);

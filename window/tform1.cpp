@@ -1,26 +1,33 @@
 #include "window/tform1.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <exception>
 #include <string>
 
-#include "window/dialogs.h"
-#include "window/tsave_dialog.h"
+#include "commands/check_command.h"
 #include "commands/messages.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
+#include "commands/plot_report.h"
+#include "commands/plot_scale.h"
 #include "commands/presets.h"
 #include "commands/run2_command.h"
 #include "commands/save_image.h"
+#include "expr/evaluator.h"
+#include "window/dialogs.h"
+#include "window/tplot_margins.h"
+#include "window/tsave_dialog.h"
 #include "ximage3/ximage3_widget.h"
 
 namespace tdplot {
@@ -40,6 +47,8 @@ constexpr Place kPlotPlace{40, 320, 75, 25};
 constexpr Place kRun2Place{312, 96, 75, 25};
 constexpr Place kClearPlace{208, 320, 75, 25};
 constexpr Place kSavePlace{368, 320, 75, 25};
+// The band under the buttons, the full width of the window.
+constexpr Place kStatusPlace{8, 348, kClientWidth - 16, 18};
 
 void PlaceWidget(QWidget* w, Place p) { w->setGeometry(p.left, p.top, p.width, p.height); }
 
@@ -98,6 +107,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 TForm1::~TForm1() = default;
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == xmg) {
+    if (event->type() == QEvent::MouseMove) ShowReadout(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (event->type() == QEvent::Leave) StatusLine->setText(report_);
+    return QMainWindow::eventFilter(watched, event);
+  }
   // The focused button always shows its focus frame, not only after the
   // user pressed Tab once: the style draws it while the window is marked as
   // under keyboard navigation, which Qt sets only on Tab and clears again.
@@ -114,7 +128,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::BuildControls() {
-  auto* client = new QWidget(this);
+  Margins = new TPlotMargins(this, QRect(kImagePlace.left, kImagePlace.top, kImagePlace.width, kImagePlace.height));
+  Margins->setObjectName("Margins");
+  QWidget* client = Margins;
   client->setFixedSize(kClientWidth, kClientHeight);
   client->setAutoFillBackground(true);
   QPalette face = client->palette();
@@ -125,6 +141,13 @@ void TForm1::BuildControls() {
   xmg = new TXImage3(client);
   xmg->setObjectName("xmg");
   PlaceWidget(xmg, kImageDesignPlace);
+  // The readout follows the mouse over the picture (eventFilter).
+  xmg->setMouseTracking(true);
+  xmg->installEventFilter(this);
+
+  StatusLine = new QLabel(client);
+  StatusLine->setObjectName("StatusLine");
+  PlaceWidget(StatusLine, kStatusPlace);
 
   Edit1 = new QLineEdit(kStartupExpression, client);
   Edit1->setObjectName("Edit1");
@@ -234,13 +257,29 @@ void TForm1::Button1Click() {
     const PlotOutcome outcome =
         PlotCommand(xmg->RowTables[0].data(), std::string_view(text.constData(), text.size()), samples);
     switch (outcome.kind) {
-      case PlotOutcome::Drawn:
+      case PlotOutcome::Drawn: {
+        // The curve reaches the screen first; the check then takes a few
+        // milliseconds more and only adds its verdict around the picture.
         xmg->ShowBitmap(0);
+        xmg->repaint();
+        latestCurve_.assign(samples, samples + kPlotSampleCount);
+        const CurveCheck check = CheckPlot(samples);
+        std::vector<std::pair<int, int>> doubtful;
+        for (const TimeSpan& span : check.disagreements) doubtful.push_back(ColumnsOfSpan(span.from, span.to));
+        Margins->SetDoubtfulColumns(std::move(doubtful));
+        Report(QString::fromStdString(VerdictText(check)));
         break;
-      case PlotOutcome::AmplitudeOutOfRange:
+      }
+      case PlotOutcome::AmplitudeOutOfRange: {
+        const int k = outcome.outOfRangeSample;
+        Report(QString::fromStdString(OutOfRangeText(samples[k], SampleTime(k))));
         CurrentDialogs().ShowMessage(this, QString::fromStdString(outcome.message), MessageKind::Information);
         break;
+      }
       case PlotOutcome::Failed:
+        Report(outcome.status == StatusUnknownFunction
+                   ? QString::fromStdString(FunctionHintText(text.toStdString(), outcome.errorOffset))
+                   : QString());
         ShowError(outcome.message);
         break;
     }
@@ -259,7 +298,23 @@ void TForm1::Button3Click() {
   Guarded([this] {
     ClearCommand(xmg->RowTables[0].data());
     xmg->ShowBitmap(0);
+    latestCurve_.clear();
+    Margins->SetDoubtfulColumns({});
+    Report(QString());
   });
+}
+
+void TForm1::Report(const QString& text) {
+  report_ = text;
+  StatusLine->setText(text);
+}
+
+void TForm1::ShowReadout(QPoint at) {
+  const int column = at.x();
+  const int row = kPictureHeight - 1 - at.y();
+  if (column < 0 || column >= kPictureWidth || row < 0 || row >= kPictureHeight) return;
+  const double value = CurveValueAt(latestCurve_.data(), static_cast<int>(latestCurve_.size()), TimeOfColumn(column));
+  StatusLine->setText(QString::fromStdString(ReadoutText(column, row, value)));
 }
 
 void TForm1::Button4Click() {

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QString>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -14,6 +18,7 @@ class QPushButton;
 
 namespace tdplot {
 
+class TPlotMargins;
 class TSaveDialog;
 class TXImage3;
 
@@ -52,6 +57,11 @@ class TForm1 : public QMainWindow {
   QAction* UniformDIstributedRCLine1 = nullptr;
   QAction* TaperedRCLine1 = nullptr;
 
+  // Around the picture: the client area that paints the scale and the
+  // marks of doubtful stretches, and the status line under the buttons.
+  TPlotMargins* Margins = nullptr;
+  QLabel* StatusLine = nullptr;
+
  public slots:
   void FormCreate();
   void Button1Click();
@@ -81,12 +91,17 @@ class TForm1 : public QMainWindow {
   void BuildControls();
   void BuildMenu();
   void SetPreset(QAction* TForm1::*item);
+  // The status line's text outside the readout.
+  void Report(const QString& text);
+  void ShowReadout(QPoint at);
   void ShowError(const std::string& text);
   template <typename F>
   void Guarded(F handler);
 
   bool centred_ = false;
   std::unique_ptr<TSaveDialog> saveDialog_;  // SaveDialog1
+  std::vector<double> latestCurve_;          // samples of the latest drawn curve
+  QString report_;
 };
 
 }  // namespace tdplot

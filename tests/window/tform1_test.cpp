@@ -2,18 +2,24 @@
 // every command through the buttons, keys and menu, with the dialogs
 // answered by a fake.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
 
-#include "window/dialogs.h"
+#include "commands/plot_command.h"
+#include "commands/plot_report.h"
+#include "commands/plot_scale.h"
+#include "commands/presets.h"
 #include "expr/evaluator.h"
 #include "tests/support/picture_support.h"
-#include "commands/presets.h"
+#include "window/dialogs.h"
 #include "window/tform1.h"
+#include "window/tplot_margins.h"
 #include "ximage3/ximage3_widget.h"
 
 using namespace tdplot;
@@ -37,6 +43,16 @@ class FakeDialogs final : public Dialogs {
 };
 
 }  // namespace
+
+#define QVERIFY_DRAWN(outcome) QCOMPARE((outcome).kind, PlotOutcome::Drawn)
+
+std::vector<std::uint8_t> PixelsOf(const IndexedBitmap& picture) {
+  std::vector<std::uint8_t> pixels;
+  for (int line = 0; line < picture.Height(); ++line) {
+    pixels.insert(pixels.end(), picture.ScanLine(line), picture.ScanLine(line) + picture.Width());
+  }
+  return pixels;
+}
 
 class TForm1Test : public QObject {
   Q_OBJECT
@@ -248,6 +264,101 @@ class TForm1Test : public QObject {
     QCOMPARE(form->xmg->Bitmaps[0].ScanLine(255 - 134)[4], std::uint8_t{14});
     const std::size_t dots = CurveSize();
     QVERIFY(dots >= 45 && dots <= 50);
+  }
+
+  // The check adds its verdict and marks around the picture; the picture
+  // is pixel for pixel what the Plot command alone draws.
+  void verdictAndMarksAroundAnUnchangedPicture() {
+    const QString tapered = QString::fromLatin1(kCircuitPresets[11].expression);
+    testing_support::PlotPicture alone;
+    double samples[kSampleCapacity];
+    QVERIFY_DRAWN(PlotCommand(alone.rows(), kStartupExpression, samples));
+    QVERIFY_DRAWN(PlotCommand(alone.rows(), tapered.toStdString(), samples));
+
+    form->Button1->click();
+    QCOMPARE(form->StatusLine->text(), QString("Checked by a second method: agrees within 0.0001"));
+    QVERIFY(form->Margins->DoubtfulColumns().empty());
+    form->Edit1->setText(tapered);
+    form->Button1->click();
+    QCOMPARE(form->StatusLine->text(),
+             QString("May be off by up to 0.040 near t = 1.30 s: a second inversion method disagrees"));
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(PixelsOf(form->xmg->Bitmaps[0]), PixelsOf(alone.store.Bitmaps[0]));
+
+    // A red mark under the picture at t = 1.3 s, none at t = 8 s, and
+    // nothing else in the band.
+    const QImage client = form->Margins->grab().toImage();
+    const QRect band = form->Margins->MarkBand();
+    QCOMPARE(band.top(), 20 + 256 + 2);
+    QVERIFY(band.bottom() < form->Edit1->y());
+    const auto red = [&](double t) {
+      return client.pixel(band.left() + static_cast<int>(ColumnOfTime(t)), band.center().y()) == qRgb(208, 0, 0);
+    };
+    QVERIFY(red(1.3));
+    QVERIFY(!red(8.0));
+
+    // Clear takes the curves, the marks and the verdict away.
+    form->Button3->click();
+    QVERIFY(form->Margins->DoubtfulColumns().empty());
+    QVERIFY(form->StatusLine->text().isEmpty());
+  }
+
+  // Labels 1, 0, -1 left of their rows and 0 .. 10 s above their columns:
+  // some pixel of the label's box differs from the background.
+  void scaleLabelsInTheMargins() {
+    const QImage client = form->Margins->grab().toImage();
+    const QRgb background = client.pixel(2, 2);
+    const auto inked = [&](QRect box) {
+      for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+          if (client.pixel(x, y) != background) return true;
+        }
+      }
+      return false;
+    };
+    for (double v : {1.0, 0.0, -1.0}) {
+      const int y = 20 + 255 - static_cast<int>(RowOfValue(v));
+      QVERIFY2(inked(QRect(0, y - 4, 34, 9)), qPrintable(QString("label %1").arg(v)));
+    }
+    for (int second : {0, 5, 10}) {
+      const int x = 40 + static_cast<int>(ColumnOfTime(second));
+      QVERIFY2(inked(QRect(x - 3, 2, 7, 13)), qPrintable(QString("label %1 s").arg(second)));
+    }
+    // No label, tick or mark reaches into the picture.
+    QCOMPARE(form->xmg->geometry(), QRect(40, 20, 400, 256));
+  }
+
+  void readoutFollowsTheMouse() {
+    form->Button1->click();
+    const QString verdict = form->StatusLine->text();
+    double samples[kSampleCapacity];
+    testing_support::PlotPicture alone;
+    QVERIFY_DRAWN(PlotCommand(alone.rows(), kStartupExpression, samples));
+
+    // Column 39 is t = 1 s, screen line 27 is row 228, the value 1.
+    QMouseEvent move(QEvent::MouseMove, QPointF(39, 27), QPointF(39, 27), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form->xmg, &move);
+    QCOMPARE(form->StatusLine->text(),
+             QString::fromStdString(ReadoutText(39, 228, CurveValueAt(samples, kPlotSampleCount, 1.0))));
+    QVERIFY(form->StatusLine->text().startsWith("t = 1.000 s    f(t) = 0.24"));  // the exact f(1) is 0.2415
+    QVERIFY(form->StatusLine->text().endsWith("cursor at 1.00"));
+    // Nothing covers the picture: no tooltip, the label stays in its band.
+    QVERIFY(form->StatusLine->geometry().top() > form->Button1->geometry().bottom());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->xmg, &leave);
+    QCOMPARE(form->StatusLine->text(), verdict);
+  }
+
+  void statusLineExplainsAFailedPlot() {
+    form->Edit1->setText("2/s");
+    form->Button1->click();
+    QCOMPARE(dialogs.messages.at(0).first, QString("Amplitude out of range!"));
+    QCOMPARE(form->StatusLine->text(), QString::fromStdString(OutOfRangeText(2.0, 0.05)));
+    form->Edit1->setText("1/(s*cosh(Sqrt(s)))");
+    form->Button1->click();
+    QCOMPARE(dialogs.messages.at(1).first, QString("Unrecognized function at position 9."));
+    QCOMPARE(form->StatusLine->text(), QString("Function names are case-sensitive: did you mean Cosh?"));
   }
 
   void exitCloses() {
