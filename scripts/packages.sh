@@ -3,7 +3,7 @@
 # nothing and needs no network.
 TDPLOT_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-tools-dev
   libjpeg62-turbo-dev libpng-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
