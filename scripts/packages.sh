@@ -8,6 +8,8 @@ TDPLOT_PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core
+  help2man librsvg2-bin                               # manual page, icons
+  dpkg-dev file lintian desktop-file-utils appstream  # the Debian package, its checks
 )
 
 tdplot_missing_packages() {
