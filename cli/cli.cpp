@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -213,7 +214,14 @@ std::vector<std::uint8_t> EncodePicture(const IndexedBitmap& picture, PictureFor
     case PictureFormat::Png:
       break;
   }
-  return EncodePng(picture);
+  // libpng refuses only a picture without pixels, which this one is not;
+  // running out of memory is the real case.
+  try {
+    return EncodePng(picture);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return {};
+  }
 }
 
 }  // namespace

@@ -1,95 +1,91 @@
 #include "picture_files/png_writer.h"
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
+#include <png.h>
+
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 namespace tdplot {
 namespace {
 
-void PutBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
-                                 static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
-  out.insert(out.end(), bytes, bytes + 4);
+// What libpng's callbacks share with EncodePng: the file as it grows, and
+// why it stopped.
+struct PngSink {
+  std::vector<std::uint8_t>* out = nullptr;
+  bool outOfMemory = false;
+  char message[160] = "";
+};
+
+// libpng's default error handler prints to stderr; ours keeps the message
+// for the caller and jumps back to Compress.
+void OnPngError(png_structp png, png_const_charp message) {
+  auto* sink = static_cast<PngSink*>(png_get_error_ptr(png));
+  std::snprintf(sink->message, sizeof sink->message, "%s", message);
+  png_longjmp(png, 1);
 }
 
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
+// Nothing we hand libpng draws a warning; a library must not print anyway.
+void IgnorePngWarning(png_structp, png_const_charp) {}
 
-// A chunk: length, type, data, CRC over type and data.
-void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::vector<std::uint8_t>& data) {
-  PutBigEndian32(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t crcStart = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  PutBigEndian32(out, Crc32(out.data() + crcStart, out.size() - crcStart));
-}
-
-// A zlib stream of stored deflate blocks (at most 65535 bytes each).
-std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t>& raw) {
-  std::vector<std::uint8_t> z = {0x78, 0x01};
-  std::size_t offset = 0;
-  do {
-    const std::size_t n = std::min<std::size_t>(65535, raw.size() - offset);
-    const bool last = offset + n == raw.size();
-    const auto len = static_cast<std::uint16_t>(n);
-    const auto nlen = static_cast<std::uint16_t>(~len);
-    const std::uint8_t header[5] = {static_cast<std::uint8_t>(last ? 1 : 0), static_cast<std::uint8_t>(len),
-                                    static_cast<std::uint8_t>(len >> 8), static_cast<std::uint8_t>(nlen),
-                                    static_cast<std::uint8_t>(nlen >> 8)};
-    z.insert(z.end(), header, header + 5);
-    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset),
-             raw.begin() + static_cast<std::ptrdiff_t>(offset + n));
-    offset += n;
-  } while (offset < raw.size());
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
+void AppendBytes(png_structp png, png_bytep data, std::size_t size) {
+  auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+  try {
+    sink->out->insert(sink->out->end(), data, data + size);
+  } catch (const std::bad_alloc&) {
+    sink->outOfMemory = true;
   }
-  PutBigEndian32(z, (b << 16) | a);
-  return z;
+  // Jump only once the handler is left, so that the exception is cleaned up.
+  if (sink->outOfMemory) png_error(png, "Out of memory");
+}
+
+void FlushNothing(png_structp) {}
+
+// The part that libpng may leave by a jump: no C++ object with a
+// destructor lives in this frame.
+bool Compress(const IndexedBitmap& picture, const png_color* palette, PngSink& sink) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, IgnorePngWarning);
+  png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    std::snprintf(sink.message, sizeof sink.message, "%s", "Out of memory");
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &sink, AppendBytes, FlushNothing);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()), static_cast<png_uint_32>(picture.Height()),
+               8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette, 256);
+  // Row filters predict smooth colour; palette indices are not colour, and
+  // the long runs of one index in a plot compress best unfiltered.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 9);  // zlib's best: the picture is small
+  png_write_info(png, info);
+  for (int line = 0; line < picture.Height(); ++line) png_write_row(png, picture.ScanLine(line));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const IndexedBitmap& picture) {
-  const auto width = static_cast<std::size_t>(picture.Width());
-  const auto height = static_cast<std::size_t>(picture.Height());
-  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-  std::vector<std::uint8_t> header;
-  PutBigEndian32(header, static_cast<std::uint32_t>(width));
-  PutBigEndian32(header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, palette, deflate, no filter set, no interlace
-  PutChunk(out, "IHDR", header);
-
-  std::vector<std::uint8_t> palette;
-  palette.reserve(256 * 3);
-  for (const RgbColour& c : picture.colours) palette.insert(palette.end(), {c.red, c.green, c.blue});
-  PutChunk(out, "PLTE", palette);
-
-  std::vector<std::uint8_t> raw;
-  raw.reserve((width + 1) * height);
-  for (std::size_t y = 0; y < height; ++y) {
-    raw.push_back(0);  // filter: none
-    const std::uint8_t* line = picture.ScanLine(static_cast<int>(y));
-    raw.insert(raw.end(), line, line + width);
+  png_color palette[256];
+  for (std::size_t k = 0; k < 256; ++k) {
+    const RgbColour& c = picture.colours[k];
+    palette[k] = {c.red, c.green, c.blue};
   }
-  PutChunk(out, "IDAT", StoredZlib(raw));
-  PutChunk(out, "IEND", {});
+  std::vector<std::uint8_t> out;
+  PngSink sink;
+  sink.out = &out;
+  if (!Compress(picture, palette, sink)) {
+    if (sink.outOfMemory) throw std::bad_alloc();
+    throw std::runtime_error(std::string("Cannot write PNG: ") + sink.message);
+  }
   return out;
 }
 

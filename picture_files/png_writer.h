@@ -1,4 +1,5 @@
-// The picture as a lossless PNG with its 256 colours as the palette.
+// The picture as a lossless PNG through libpng: 8 bits per pixel, the
+// picture's 256 colours as the palette, the top row first.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,9 @@
 
 namespace tdplot {
 
-// Stored (uncompressed) deflate blocks: no compression library needed.
+// Compresses into memory at zlib's best level.  Throws std::bad_alloc when
+// memory runs out, and std::runtime_error with libpng's message when libpng
+// refuses the picture (one without pixels: a PNG cannot be empty).
 std::vector<std::uint8_t> EncodePng(const IndexedBitmap& picture);
 
 }  // namespace tdplot

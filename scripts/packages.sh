@@ -3,11 +3,13 @@
 # nothing and needs no network.
 TDPLOT_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
-  libjpeg62-turbo-dev
+  qt6-base-dev libgl-dev qt6-tools-dev
+  libjpeg62-turbo-dev libpng-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core
+  help2man librsvg2-bin                               # manual page, icons
+  dpkg-dev file lintian desktop-file-utils appstream  # the Debian package, its checks
 )
 
 tdplot_missing_packages() {

@@ -16,6 +16,11 @@ class TXImage3 : public QWidget, public XImage3Store {
   Q_OBJECT
 
  public:
+  // The size a new image control has on a form until its owner sizes it,
+  // the platform image control's own default (the window's design place).
+  static constexpr int kDefaultWidth = 105;
+  static constexpr int kDefaultHeight = 105;
+
   explicit TXImage3(QWidget* owner);
   TXImage3(QWidget* owner, int count);
 

@@ -11,88 +11,97 @@
 
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
+#include "tests/picture_files/png_reader.h"
 #include "tests/support/picture_support.h"
 
 namespace tdplot {
 namespace {
 
+using testing_support::DecodePng;
+using testing_support::DecodedPng;
 using testing_support::PlotPicture;
 using testing_support::ReadFile;
+using testing_support::StartupIndex;
 
-std::uint32_t BigEndian32(const std::vector<std::uint8_t>& d, std::size_t at) {
-  return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) | (std::uint32_t{d[at + 2]} << 8) |
-         d[at + 3];
-}
-
-// Walks the chunks, checks every length and CRC, and inflates the stored
-// blocks of IDAT back into rows.
-struct PngContents {
-  std::uint32_t width = 0, height = 0;
-  std::vector<std::uint8_t> palette, raw;
-  bool crcsGood = true, ended = false;
-};
-
-std::uint32_t Crc(const std::uint8_t* p, std::size_t n) {
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < n; ++i) {
-    c ^= p[i];
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+// A picture of the given size whose 256 palette colours all differ and
+// whose indices differ from row to row and from column to column.
+IndexedBitmap PatternPicture(int width, int height) {
+  IndexedBitmap picture;
+  picture.SetSize(width, height);
+  for (int k = 0; k < 256; ++k) {
+    picture.colours[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(255 - k),
+                                                     static_cast<std::uint8_t>(k * 7)};
   }
-  return c ^ 0xFFFFFFFFu;
+  for (int line = 0; line < height; ++line) {
+    for (int x = 0; x < width; ++x) picture.ScanLine(line)[x] = static_cast<std::uint8_t>(x * 31 + line * 17);
+  }
+  return picture;
 }
 
-PngContents ReadPng(const std::vector<std::uint8_t>& d) {
-  PngContents png;
-  std::size_t at = 8;
-  std::vector<std::uint8_t> zlib;
-  while (at + 12 <= d.size()) {
-    const std::uint32_t length = BigEndian32(d, at);
-    const std::string type(d.begin() + static_cast<long>(at) + 4, d.begin() + static_cast<long>(at) + 8);
-    const std::uint8_t* data = d.data() + at + 8;
-    png.crcsGood &= Crc(d.data() + at + 4, length + 4) == BigEndian32(d, at + 8 + length);
-    if (type == "IHDR") {
-      png.width = BigEndian32(d, at + 8);
-      png.height = BigEndian32(d, at + 12);
-    } else if (type == "PLTE") {
-      png.palette.assign(data, data + length);
-    } else if (type == "IDAT") {
-      zlib.insert(zlib.end(), data, data + length);
-    } else if (type == "IEND") {
-      png.ended = true;
+constexpr int kPngPaletteColourType = 3;
+
+TEST(ImageFiles, PngIsAnEightBitPaletteImageOfEveryIndexTopRowFirst) {
+  // Widths that are no multiple of 4 leave padding at the end of each scan
+  // line, which must not reach the file.
+  const struct {
+    int width, height;
+  } sizes[] = {{400, 256}, {13, 5}, {1, 1}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    const IndexedBitmap picture = PatternPicture(size.width, size.height);
+    const DecodedPng png = DecodePng(EncodePng(picture));
+    ASSERT_EQ(png.width, size.width) << "libpng refused the file";
+    ASSERT_EQ(png.height, size.height);
+    EXPECT_EQ(png.bitDepth, 8);
+    EXPECT_EQ(png.colourType, kPngPaletteColourType);
+    EXPECT_EQ(png.interlace, 0);
+    EXPECT_FALSE(png.transparency);
+    ASSERT_EQ(png.palette.size(), 256u * 3);
+    for (std::size_t k = 0; k < 256; ++k) {
+      const RgbColour& c = picture.colours[k];
+      ASSERT_EQ((RgbColour{png.palette[3 * k], png.palette[3 * k + 1], png.palette[3 * k + 2]}), c) << k;
     }
-    at += 12 + length;
+    ASSERT_EQ(png.rows.size(), static_cast<std::size_t>(size.width) * size.height);
+    for (int line = 0; line < size.height; ++line) {
+      ASSERT_EQ(0, std::memcmp(&png.rows[static_cast<std::size_t>(line) * size.width], picture.ScanLine(line),
+                               static_cast<std::size_t>(size.width)))
+          << "scan line " << line;
+    }
   }
-  for (std::size_t z = 2; z + 5 <= zlib.size();) {
-    const bool last = zlib[z] & 1;
-    const std::size_t n = zlib[z + 1] | (zlib[z + 2] << 8);
-    png.raw.insert(png.raw.end(), zlib.begin() + static_cast<long>(z) + 5,
-                   zlib.begin() + static_cast<long>(z + 5 + n));
-    z += 5 + n;
-    if (last) break;
-  }
-  return png;
 }
 
-TEST(ImageFiles, PngHoldsThePaletteAndEveryIndexTopRowFirst) {
+TEST(ImageFiles, StartUpPngIsCompressedAndHoldsTheStartUpPicture) {
   PlotPicture picture;
-  picture.rows()[0][7] = 14;  // bottom row, column 7
-  const auto png = ReadPng(EncodePng(picture.store.Bitmaps[0]));
-  EXPECT_TRUE(png.crcsGood);
-  EXPECT_TRUE(png.ended);
-  EXPECT_EQ(png.width, 400u);
-  EXPECT_EQ(png.height, 256u);
-  ASSERT_EQ(png.palette.size(), 768u);
-  EXPECT_EQ(png.palette[14 * 3 + 0], 255);
-  EXPECT_EQ(png.palette[14 * 3 + 2], 0);
-  ASSERT_EQ(png.raw.size(), 401u * 256u);
-  const IndexedBitmap& bitmap = picture.store.Bitmaps[0];
-  for (int line = 0; line < 256; ++line) {
-    ASSERT_EQ(png.raw[line * 401u], 0) << "filter byte";
-    ASSERT_EQ(0, std::memcmp(&png.raw[line * 401u + 1], bitmap.ScanLine(line), 400)) << line;
+  picture.rows()[0][7] = 14;  // bottom row, column 7: the graticule alone is symmetric
+  const auto file = EncodePng(picture.store.Bitmaps[0]);
+  EXPECT_LT(file.size(), 10u * 1024) << "the zlib stream is compressed, not stored";
+  const DecodedPng png = DecodePng(file);
+  ASSERT_EQ(png.width, 400) << "libpng refused the file";
+  ASSERT_EQ(png.height, 256);
+  int wrong = 0;
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      const int expected = x == 7 && y == 0 ? 14 : StartupIndex(x, y);
+      wrong += png.rows[static_cast<std::size_t>(255 - y) * 400 + x] != expected;
+    }
   }
-  EXPECT_EQ(png.raw[255 * 401u + 1 + 7], 14);
+  EXPECT_EQ(wrong, 0) << "pixels that differ from the start-up picture";
+  ASSERT_EQ(png.palette.size(), 256u * 3);
+  const auto entry = [&](int k) {
+    return RgbColour{png.palette[3 * k], png.palette[3 * k + 1], png.palette[3 * k + 2]};
+  };
+  EXPECT_EQ(entry(0), (RgbColour{0, 0, 0}));
+  EXPECT_EQ(entry(2), (RgbColour{0, 128, 0}));
+  EXPECT_EQ(entry(10), (RgbColour{0, 255, 0}));
+  EXPECT_EQ(entry(14), (RgbColour{255, 255, 0}));
+}
+
+TEST(ImageFiles, PngRefusesAPictureWithoutPixels) {
+  const IndexedBitmap empty;
+  EXPECT_THROW(EncodePng(empty), std::runtime_error);
 }
 
 TEST(ImageFiles, PgmIsTheRawIndicesTopRowFirst) {
