@@ -38,7 +38,9 @@ void ExpandToScreen(const IndexedBitmap& picture, std::vector<std::uint32_t>& sc
   }
 }
 
-void BM_PlotCommand(benchmark::State& state, int preset) {
+// Plot and its refresh, and with `checked` the check of the curve after
+// them: what the user waits for before the verdict shows.
+void RunPlot(benchmark::State& state, int preset, bool checked) {
   PlotFixture fixture;
   const char* text = CircuitPresets()[preset].expression;
   std::vector<std::uint32_t> screen(kPictureWidth * kPictureHeight);
@@ -48,8 +50,12 @@ void BM_PlotCommand(benchmark::State& state, int preset) {
     ExpandToScreen(fixture.store.Bitmaps[0], screen);
     benchmark::DoNotOptimize(outcome.kind);
     benchmark::DoNotOptimize(screen.data());
+    if (checked) benchmark::DoNotOptimize(CheckPlot(samples).deviation);
   }
 }
+
+void BM_PlotCommand(benchmark::State& state, int preset) { RunPlot(state, preset, false); }
+void BM_PlotChecked(benchmark::State& state, int preset) { RunPlot(state, preset, true); }
 
 // The check alone, on the samples of one Plot of the preset.
 void BM_Check(benchmark::State& state, int preset) {
@@ -58,22 +64,6 @@ void BM_Check(benchmark::State& state, int preset) {
   PlotCommand(fixture.store.RowTables[0].data(), CircuitPresets()[preset].expression, samples);
   for (auto _ : state) {
     const CurveCheck check = CheckPlot(samples);
-    benchmark::DoNotOptimize(check.deviation);
-  }
-}
-
-// What the user waits for: Plot, its refresh and the check of the curve.
-void BM_PlotChecked(benchmark::State& state, int preset) {
-  PlotFixture fixture;
-  const char* text = CircuitPresets()[preset].expression;
-  std::vector<std::uint32_t> screen(kPictureWidth * kPictureHeight);
-  double samples[kSampleCapacity];
-  for (auto _ : state) {
-    const PlotOutcome outcome = PlotCommand(fixture.store.RowTables[0].data(), text, samples);
-    ExpandToScreen(fixture.store.Bitmaps[0], screen);
-    const CurveCheck check = CheckPlot(samples);
-    benchmark::DoNotOptimize(outcome.kind);
-    benchmark::DoNotOptimize(screen.data());
     benchmark::DoNotOptimize(check.deviation);
   }
 }
