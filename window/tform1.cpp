@@ -40,7 +40,7 @@ constexpr int kClientHeight = 368;
 struct Place {
   int left, top, width, height;
 };
-constexpr Place kImageDesignPlace{40, 8, 105, 105};
+constexpr Place kImageDesignPlace{40, 8, TXImage3::kDefaultWidth, TXImage3::kDefaultHeight};
 constexpr Place kImagePlace{40, 20, kPictureWidth, kPictureHeight};
 constexpr Place kEditPlace{40, 288, 401, 21};
 constexpr Place kPlotPlace{40, 320, 75, 25};
