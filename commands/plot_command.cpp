@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "commands/messages.h"
+#include "commands/plot_area.h"
+#include "commands/plot_scale.h"
 #include "expr/evaluator.h"
 #include "expr/float_traps.h"
 #include "laplace/inverse_laplace.h"
-#include "commands/messages.h"
-#include "commands/plot_area.h"
 
 namespace tdplot {
 
@@ -53,7 +54,7 @@ Complex ExpressionTransferFunction(Complex s) {
 }
 
 bool SampleRow(double v, std::int64_t& row) {
-  const double y = 100.0 * v + 128.0;
+  const double y = RowOfValue(v);
   if (std::isnan(y)) return false;
   const double t = std::trunc(y);
   if (t <= -2147483648.0) {

@@ -37,26 +37,29 @@ CurveCheck CheckCurve(TransferFunction F, const double* samples, int count, doub
   }
   double largest = 0.0;
   double largestTime = count > 0 ? times[0] : start;
+  bool inRun = false;  // the previous sample was beyond the tolerance too
   for (int k = 0; k < count; ++k) {
     if (std::isnan(euler[k])) {
       check.time = times[k];
       check.disagreements.clear();
       return check;
     }
-    if (std::isnan(samples[k])) continue;
+    if (std::isnan(samples[k])) {
+      inRun = false;
+      continue;
+    }
     const double difference = std::fabs(Clip(samples[k]) - Clip(euler[k]));
     if (difference > largest) {
       largest = difference;
       largestTime = times[k];
     }
-    if (difference > kCheckTolerance) {
-      const bool extends = k > 0 && !check.disagreements.empty() && check.disagreements.back().to == times[k - 1];
-      if (extends) {
-        check.disagreements.back().to = times[k];
-      } else {
-        check.disagreements.push_back({times[k], times[k]});
-      }
+    const bool beyond = difference > kCheckTolerance;
+    if (beyond && inRun) {
+      check.disagreements.back().to = times[k];
+    } else if (beyond) {
+      check.disagreements.push_back({times[k], times[k]});
     }
+    inRun = beyond;
   }
   check.verdict = largest > kCheckTolerance ? Verdict::Inaccurate : Verdict::Ok;
   check.deviation = largest;
