@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "picture_files/jpeg_writer.h"
+#include "bench/preset_formulas.h"
 #include "commands/check_command.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
-#include "bench/preset_formulas.h"
 #include "commands/presets.h"
+#include "picture_files/jpeg_writer.h"
 
 namespace tdplot::bench {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "expr/evaluator.h"
-#include "commands/plot_command.h"
 #include "bench/preset_formulas.h"
+#include "commands/plot_command.h"
 #include "commands/presets.h"
+#include "expr/evaluator.h"
 
 namespace tdplot::bench {
 namespace {

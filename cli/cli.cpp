@@ -10,18 +10,18 @@
 #include <string_view>
 #include <vector>
 
-#include "expr/evaluate_trapped.h"
-#include "expr/evaluator.h"
-#include "expr/float_traps.h"
-#include "picture_files/file_write.h"
-#include "picture_files/pgm_writer.h"
-#include "picture_files/png_writer.h"
-#include "picture_files/jpeg_writer.h"
 #include "commands/check_command.h"
 #include "commands/messages.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
 #include "commands/run2_command.h"
+#include "expr/evaluate_trapped.h"
+#include "expr/evaluator.h"
+#include "expr/float_traps.h"
+#include "picture_files/file_write.h"
+#include "picture_files/jpeg_writer.h"
+#include "picture_files/pgm_writer.h"
+#include "picture_files/png_writer.h"
 
 namespace tdplot {
 namespace {

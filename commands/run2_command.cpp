@@ -1,8 +1,8 @@
 #include "commands/run2_command.h"
 
+#include "commands/plot_area.h"
 #include "expr/float_traps.h"
 #include "laplace/inverse_laplace.h"
-#include "commands/plot_area.h"
 
 namespace tdplot {
 namespace {

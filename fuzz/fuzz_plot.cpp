@@ -23,10 +23,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "expr/evaluator.h"
-#include "fuzz/fuzz_check.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
+#include "expr/evaluator.h"
+#include "fuzz/fuzz_check.h"
 
 namespace tdplot {
 namespace {

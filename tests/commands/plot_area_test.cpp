@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/picture_support.h"
 #include "commands/plot_command.h"
+#include "tests/support/picture_support.h"
 
 namespace tdplot {
 namespace {

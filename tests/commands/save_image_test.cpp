@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/support/picture_support.h"
 #include "commands/plot_command.h"
+#include "tests/support/picture_support.h"
 
 namespace tdplot {
 namespace {

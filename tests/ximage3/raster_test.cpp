@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ximage3/line_path.h"
 #include "tests/ximage3/raster_test_picture.h"
+#include "ximage3/line_path.h"
 
 namespace tdplot {
 namespace {
