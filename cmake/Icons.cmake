@@ -1,8 +1,8 @@
 # The application icon: packaging/tdplot.svg, and PNG renderings of it at
 # the sizes menus and docks ask for, for desktops that draw no SVG icons.
 # The renderings need rsvg-convert (Debian: librsvg2-bin); without it only
-# the SVG is installed.
-find_program(TDPLOT_RSVG_CONVERT rsvg-convert)
+# the SVG is installed (cmake/OptionalParts.cmake).
+tdplot_find_tool(TDPLOT_RSVG_CONVERT rsvg-convert)
 
 set(TDPLOT_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/tdplot.svg)
 set(TDPLOT_ICON_SIZES 16 22 24 32 48 64 128 256)
@@ -19,6 +19,7 @@ if(TDPLOT_RSVG_CONVERT)
     list(APPEND TDPLOT_ICON_PNGS ${png})
   endforeach()
 else()
-  message(STATUS "rsvg-convert not found (Debian package librsvg2-bin): only the SVG icon is installed")
+  tdplot_leave_out("the PNG renderings of the icon" "rsvg-convert not found, only the SVG icon is installed"
+                   librsvg2-bin)
 endif()
 add_custom_target(icons ALL DEPENDS ${TDPLOT_ICON_PNGS})

@@ -8,6 +8,7 @@
 #   share/man/man1/                        tdplot.1.gz, tdplot-cli.1.gz
 #   share/doc/tdplot/                      copyright, changelog.gz
 #   lib/<multiarch>/qt6/plugins/designer/  libtdplot_designer.so
+#   share/lintian/overrides/               tdplot, with the plugin
 # The Designer plugin goes where Qt 6 keeps its plugins, relative to the
 # prefix; Designer finds it there when the prefix is Qt's own (/usr), and
 # through QT_PLUGIN_PATH=<prefix>/lib/<multiarch>/qt6/plugins otherwise.
@@ -15,9 +16,24 @@ include(GNUInstallDirs)
 include(cmake/ManPages.cmake)
 include(cmake/Icons.cmake)
 
-install(TARGETS tdplot-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A program or plugin, installed as Debian's dh_strip leaves it: an install
+# that strips (cpack, whose CPACK_STRIP_FILES is on, or cmake --install
+# --strip) also drops the .comment and .note sections, which hold only the
+# compilers' version strings.
+function(tdplot_install_binary target kind destination)
+  install(TARGETS ${target} ${kind} DESTINATION ${destination})
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(
+        COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<TARGET_FILE_NAME:${target}>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endfunction()
+
+tdplot_install_binary(tdplot-cli RUNTIME ${CMAKE_INSTALL_BINDIR})
 if(TARGET tdplot)
-  install(TARGETS tdplot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  tdplot_install_binary(tdplot RUNTIME ${CMAKE_INSTALL_BINDIR})
   install(FILES packaging/tdplot.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES packaging/org.example.tdplot.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${TDPLOT_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -30,7 +46,12 @@ endif()
 install(FILES ${TDPLOT_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(TARGET tdplot_designer)
   find_package(Qt6 REQUIRED COMPONENTS Core)  # QT6_INSTALL_PLUGINS, in this scope
-  install(TARGETS tdplot_designer LIBRARY DESTINATION ${QT6_INSTALL_PLUGINS}/designer)
+  tdplot_install_binary(tdplot_designer LIBRARY ${QT6_INSTALL_PLUGINS}/designer)
+  # The one lintian tag that is a false alarm, explained in the file; the
+  # path is the plugin's in the Debian package, which installs under /usr.
+  set(TDPLOT_DESIGNER_PLUGIN usr/${QT6_INSTALL_PLUGINS}/designer/libtdplot_designer.so)
+  configure_file(packaging/lintian-overrides.in ${PROJECT_BINARY_DIR}/lintian/tdplot @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/lintian/tdplot DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 endif()
 
 # Debian's place for the licence and the history, the latter compressed.

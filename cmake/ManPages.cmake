@@ -4,11 +4,12 @@
 #                 filled in;
 #   tdplot-cli.1  made by help2man from `tdplot-cli --help` and `--version`,
 #                 so that it says what the program says, plus the name line,
-#                 examples and cross-reference of packaging/tdplot-cli.h2m.
+#                 examples and cross-reference of packaging/tdplot-cli.h2m;
+#                 left out without help2man (cmake/OptionalParts.cmake).
 # The date is the month of configuring, or that of SOURCE_DATE_EPOCH when
 # set, for a reproducible package (help2man honours the same variable).
 find_program(TDPLOT_GZIP gzip REQUIRED)
-find_program(TDPLOT_HELP2MAN help2man)
+tdplot_find_tool(TDPLOT_HELP2MAN help2man)
 
 set(TDPLOT_MAN_DIR ${PROJECT_BINARY_DIR}/man)
 set(TDPLOT_MAN_PAGES "")
@@ -38,7 +39,7 @@ if(TDPLOT_HELP2MAN)
     VERBATIM)
   list(APPEND TDPLOT_MAN_PAGES ${TDPLOT_MAN_DIR}/tdplot-cli.1.gz)
 else()
-  message(WARNING "help2man not found (Debian package help2man): tdplot-cli.1 is not made")
+  tdplot_leave_out("the manual page tdplot-cli.1" "help2man not found" help2man)
 endif()
 
 add_custom_target(man_pages ALL DEPENDS ${TDPLOT_MAN_PAGES})

@@ -1,9 +1,11 @@
 # Sourced by ./run and ./test: installs the Debian packages that the build
 # and the tests need, but only those that are missing, so a second run does
-# nothing and needs no network.
+# nothing and needs no network.  Every part of the build is here: ./test
+# configures with TDPLOT_REQUIRE_ALL, which fails on any part left out.
 TDPLOT_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-tools-dev
+  qt6-base-dev libgl-dev
+  qt6-tools-dev libqt6opengl6-dev                     # Designer plugin (Qt's Designer package needs OpenGLWidgets)
   libjpeg62-turbo-dev libpng-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev

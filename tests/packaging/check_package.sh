@@ -7,8 +7,12 @@
 #   check_package.sh contents DIR VERSION PLUGIN_DIR
 #                             every file where it belongs and nothing else;
 #                             the control fields; the versions agree
-#   check_package.sh lintian  DIR    no lintian error or warning
-#   check_package.sh desktop  DIR    desktop-file-validate has nothing to say
+#   check_package.sh lintian  DIR    no lintian error or warning, and even
+#                                    among the informational and pedantic
+#                                    tags none about hardening or unneeded
+#                                    sections, nor an override that is unused
+#   check_package.sh desktop  DIR    desktop-file-validate, hints included,
+#                                    has nothing to say
 #   check_package.sh metainfo DIR    appstreamcli, pedantic, has nothing to say
 set -euo pipefail
 
@@ -53,6 +57,7 @@ case "$step" in
       usr/share/man/man1/tdplot-cli.1.gz
       usr/share/doc/tdplot/copyright
       usr/share/doc/tdplot/changelog.gz
+      usr/share/lintian/overrides/tdplot
       "${plugin_dir#/}/libtdplot_designer.so"
     )
     for size in 16 22 24 32 48 64 128 256; do
@@ -89,13 +94,17 @@ case "$step" in
     ;;
 
   lintian)
-    lintian --fail-on error,warning --display-info "$(deb)"
+    # All tags shown (-I --pedantic); errors and warnings fail lintian
+    # itself, and the binaries must be built as Debian builds its own.
+    out=$(lintian --fail-on error,warning -I --pedantic "$(deb)" 2>&1) || fail "lintian"
+    [ -z "$out" ] || echo "$out"
+    bad=$(grep -E ': (hardening-[a-z-]+|binary-has-unneeded-section|unused-override|mismatched-override)( |$)' <<<"$out" || true)
+    [ -z "$bad" ] || fail "lintian: $bad"
     ;;
 
   desktop)
-    # Hints aside: the entry's two main categories, Education and Science,
-    # draw one, by choice.
-    out=$(desktop-file-validate --no-hints "$dir/root/usr/share/applications/tdplot.desktop" 2>&1) ||
+    # Hints included: one main category, so that menus list tdplot once.
+    out=$(desktop-file-validate "$dir/root/usr/share/applications/tdplot.desktop" 2>&1) ||
       fail "desktop-file-validate failed"
     [ -z "$out" ] || fail "desktop-file-validate: $out"
     ;;
