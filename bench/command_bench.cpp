@@ -3,6 +3,7 @@
 // the JPEG compression of Save Image.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "bench/preset_formulas.h"
@@ -27,7 +28,7 @@ struct PlotFixture {
 // the colour table into 32-bit screen colours.
 void ExpandToScreen(const IndexedBitmap& picture, std::vector<std::uint32_t>& screen) {
   std::uint32_t lookup[256];
-  for (int i = 0; i < 256; ++i) {
+  for (std::size_t i = 0; i < 256; ++i) {
     const RgbColour& c = picture.colours[i];
     lookup[i] = 0xFF000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
   }
@@ -40,7 +41,7 @@ void ExpandToScreen(const IndexedBitmap& picture, std::vector<std::uint32_t>& sc
 
 // Plot and its refresh, and with `checked` the check of the curve after
 // them: what the user waits for before the verdict shows.
-void RunPlot(benchmark::State& state, int preset, bool checked) {
+void RunPlot(benchmark::State& state, std::size_t preset, bool checked) {
   PlotFixture fixture;
   const char* text = CircuitPresets()[preset].expression;
   std::vector<std::uint32_t> screen(kPictureWidth * kPictureHeight);
@@ -54,11 +55,11 @@ void RunPlot(benchmark::State& state, int preset, bool checked) {
   }
 }
 
-void BM_PlotCommand(benchmark::State& state, int preset) { RunPlot(state, preset, false); }
-void BM_PlotChecked(benchmark::State& state, int preset) { RunPlot(state, preset, true); }
+void BM_PlotCommand(benchmark::State& state, std::size_t preset) { RunPlot(state, preset, false); }
+void BM_PlotChecked(benchmark::State& state, std::size_t preset) { RunPlot(state, preset, true); }
 
 // The check alone, on the samples of one Plot of the preset.
-void BM_Check(benchmark::State& state, int preset) {
+void BM_Check(benchmark::State& state, std::size_t preset) {
   PlotFixture fixture;
   double samples[kSampleCapacity];
   PlotCommand(fixture.store.RowTables[0].data(), CircuitPresets()[preset].expression, samples);
@@ -83,7 +84,7 @@ void BM_SaveJpeg(benchmark::State& state) {
 BENCHMARK(BM_SaveJpeg);
 
 const bool kRegistered = [] {
-  for (int i = 0; i < static_cast<int>(std::size(kPresetFormulas)); ++i) {
+  for (std::size_t i = 0; i < std::size(kPresetFormulas); ++i) {
     const std::string name = kPresetFormulas[i].name;
     benchmark::RegisterBenchmark(("BM_PlotCommand/" + name).c_str(), BM_PlotCommand, i);
     benchmark::RegisterBenchmark(("BM_Check/" + name).c_str(), BM_Check, i);

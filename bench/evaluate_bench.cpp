@@ -4,6 +4,7 @@
 // still parsed afresh at every evaluation.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "bench/preset_formulas.h"
@@ -16,7 +17,7 @@ namespace {
 
 void SetExpression(const char* text) { std::strcpy(CurrentExpression, text); }
 
-void BM_Evaluate(benchmark::State& state, int preset) {
+void BM_Evaluate(benchmark::State& state, std::size_t preset) {
   const char* text = CircuitPresets()[preset].expression;
   const Complex s = InversionPoles[2] / 1.0;  // a typical point: t = 1
   SetVariable("s", s);
@@ -29,27 +30,30 @@ void BM_Evaluate(benchmark::State& state, int preset) {
   }
 }
 
-void BM_Sample(benchmark::State& state, int preset) {
+// The grid of the default view: 399 samples, 0.05 s apart.
+const PlotScale kDefault;
+
+void BM_Sample(benchmark::State& state, std::size_t preset) {
   SetExpression(CircuitPresets()[preset].expression);
   double samples[kSampleCapacity];
   for (auto _ : state) {
-    SampleInverseLaplace(ExpressionTransferFunction, samples, kPlotStart, kPlotEnd, kPlotStep);
+    SampleInverseLaplace(ExpressionTransferFunction, samples, kDefault.Step(), kDefault.End(), kDefault.Step());
     benchmark::DoNotOptimize(samples);
   }
   state.SetItemsProcessed(state.iterations() * kPlotSampleCount * 5);
 }
 
-void BM_SampleCompiled(benchmark::State& state, int preset) {
+void BM_SampleCompiled(benchmark::State& state, std::size_t preset) {
   double samples[kSampleCapacity];
   for (auto _ : state) {
-    SampleInverseLaplace(kPresetFormulas[preset].compiled, samples, kPlotStart, kPlotEnd, kPlotStep);
+    SampleInverseLaplace(kPresetFormulas[preset].compiled, samples, kDefault.Step(), kDefault.End(), kDefault.Step());
     benchmark::DoNotOptimize(samples);
   }
   state.SetItemsProcessed(state.iterations() * kPlotSampleCount * 5);
 }
 
 const bool kRegistered = [] {
-  for (int i = 0; i < static_cast<int>(std::size(kPresetFormulas)); ++i) {
+  for (std::size_t i = 0; i < std::size(kPresetFormulas); ++i) {
     const std::string name = kPresetFormulas[i].name;
     benchmark::RegisterBenchmark(("BM_Evaluate/" + name).c_str(), BM_Evaluate, i);
     benchmark::RegisterBenchmark(("BM_Sample/" + name).c_str(), BM_Sample, i);

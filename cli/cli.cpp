@@ -10,14 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/check_command.h"
 #include "commands/messages.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
-#include "commands/run2_command.h"
+#include "commands/plot_session.h"
+#include "commands/view_settings.h"
 #include "expr/evaluate_trapped.h"
 #include "expr/evaluator.h"
 #include "expr/float_traps.h"
+#include "laplace/time_grid.h"
 #include "picture_files/file_write.h"
 #include "picture_files/jpeg_writer.h"
 #include "picture_files/pgm_writer.h"
@@ -36,7 +37,19 @@ constexpr const char* kUsage =
     "      --samples FILE  write the plotted samples as CSV (expression,k,t,f); - is stdout\n"
     "      --check         check each drawn curve against a second inversion method and\n"
     "                      print VERDICT<TAB>DEVIATION<TAB>T<TAB>EXPRESSION (ok, inaccurate\n"
-    "                      or unknown; the largest difference and its time)\n"
+    "                      or unknown; the largest difference and its time in seconds)\n"
+    "      --response impulse|step\n"
+    "                      plot the impulse response f(t) (default) or the step response\n"
+    "      --span 10|auto|VALUE\n"
+    "                      the time across the picture: 10 s (default), auto (fits every\n"
+    "                      response drawn), or a time from 1 ns to 1e9 s (\"5 ms\", \"20us\",\n"
+    "                      \"2.5e-3\"; units ns, us, \u00b5s, ms, s, ks)\n"
+    "      --amplitude fixed|auto|VALUE\n"
+    "                      the value at the top edge: 1.28 with the range check \u00b11.1\n"
+    "                      (default), auto (fits every curve drawn), or a number from 1e-12\n"
+    "                      to 1e12 with the range check at 110/128 of it\n"
+    "      --scale         after each drawn expression print SPAN<TAB>FULLSCALE<TAB>EXPRESSION,\n"
+    "                      the time span (s) and top value the picture now has\n"
     "      --eval TEXT     evaluate TEXT and print \"RE IM\"; repeatable, runs before plotting\n"
     "      --at RE,IM      bind s to RE + IM*i before each following --eval\n"
     "  -h, --help          show this help\n"
@@ -58,8 +71,10 @@ struct Options {
   std::optional<std::string> output;
   PictureFormat format = PictureFormat::Png;
   std::optional<std::string> samplesPath;
+  ViewSettings view;
   bool run2 = false;
   bool check = false;
+  bool scale = false;
   bool help = false;
   bool version = false;
 };
@@ -155,6 +170,12 @@ Options ParseOptions(int argc, const char* const* argv) {
     } else if (arg == "--check") {
       flag();
       options.check = true;
+    } else if (arg == "--scale") {
+      flag();
+      options.scale = true;
+    } else if (IsViewOption(arg)) {
+      std::string error;
+      if (!ParseViewOption(arg, value(), options.view, error)) throw UsageError{error};
     } else if (arg == "-h" || arg == "--help") {
       flag();
       options.help = true;
@@ -167,6 +188,7 @@ Options ParseOptions(int argc, const char* const* argv) {
   }
   // The verdict lines and the CSV would share standard output.
   if (options.check && options.samplesPath == "-") throw UsageError{"--check and --samples - both write to standard output"};
+  if (options.scale && options.samplesPath == "-") throw UsageError{"--scale and --samples - both write to standard output"};
   return options;
 }
 
@@ -186,20 +208,25 @@ std::string RunEvaluation(const Evaluation& evaluation, std::ostream& out) {
 // VERDICT<TAB>DEVIATION<TAB>T<TAB>EXPRESSION
 void PrintCheck(const CurveCheck& check, const std::string& expression, std::ostream& out) {
   static constexpr const char* kVerdicts[] = {"ok", "inaccurate", "unknown"};
-  char line[64];
-  std::snprintf(line, sizeof line, "%s\t%.3g\t%.2f\t", kVerdicts[static_cast<int>(check.verdict)], check.deviation,
+  char line[96];
+  std::snprintf(line, sizeof line, "%s\t%.3g\t%.4g\t", kVerdicts[static_cast<int>(check.verdict)], check.deviation,
                 check.time);
   out << line << expression << "\n";
 }
 
-void AppendSamples(std::string& csv, std::size_t expression, const double* samples) {
+// SPAN<TAB>FULLSCALE<TAB>EXPRESSION
+void PrintScale(const PlotScale& scale, const std::string& expression, std::ostream& out) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%.6g\t%.6g\t", scale.span, scale.fullScale);
+  out << line << expression << "\n";
+}
+
+void AppendSamples(std::string& csv, std::size_t expression, const PlotScale& scale, const std::vector<double>& samples) {
   char line[96];
-  double t = kPlotStart;
-  for (int k = 0; k < kPlotSampleCount; ++k) {
-    std::snprintf(line, sizeof line, "%zu,%d,%.17g,%.17g\n", expression, k, t, samples[k]);
+  WalkTimeGrid(scale.Step(), scale.End(), scale.Step(), static_cast<int>(samples.size()), [&](int k, double t) {
+    std::snprintf(line, sizeof line, "%zu,%d,%.17g,%.17g\n", expression, k, t, samples[static_cast<std::size_t>(k)]);
     csv += line;
-    t += kPlotStep;
-  }
+  });
 }
 
 std::vector<std::uint8_t> EncodePicture(const IndexedBitmap& picture, PictureFormat format, std::string& error) {
@@ -255,22 +282,23 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   XImage3Store store(1);
   SetUpPlotArea(store);
-  RowTable rows = store.RowTables[0].data();
-  ClearCommand(rows);
+  PlotSession session(store);
+  session.SetView(options.view);
 
   std::string csv = "expression,k,t,f\n";
   for (std::size_t i = 0; i < options.expressions.size(); ++i) {
-    double samples[kSampleCapacity];
-    const PlotOutcome outcome = PlotCommand(rows, options.expressions[i], samples);
-    if (outcome.sampled) AppendSamples(csv, i, samples);
-    if (outcome.kind != PlotOutcome::Drawn) {
-      report(options.expressions[i], outcome.message);
-    } else if (options.check) {
-      PrintCheck(CheckPlot(samples), options.expressions[i], out);
+    const std::string& expression = options.expressions[i];
+    const PlotReport plot = session.Plot(expression);
+    if (plot.outcome.sampled) AppendSamples(csv, i, plot.sampledAt, plot.samples);
+    if (plot.outcome.kind != PlotOutcome::Drawn) {
+      report(expression, plot.outcome.message);
+      continue;
     }
+    if (options.check) PrintCheck(plot.check, expression, out);
+    if (options.scale) PrintScale(plot.scale, expression, out);
   }
   if (options.run2) {
-    if (std::string error = Run2Command(rows); !error.empty()) report("--run2", error);
+    if (std::string error = session.Run2(); !error.empty()) report("--run2", error);
   }
 
   int status = failed ? 1 : 0;

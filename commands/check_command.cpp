@@ -4,16 +4,24 @@
 
 namespace tdplot {
 
-CurveCheck CheckPlot(const double (&samples)[kSampleCapacity]) {
+SecondCurve SecondMethodCurve(const PlotScale& scale) {
   // The check evaluates the expression some 6 000 times at other points:
   // every variable it assigns, "s" and "ans" would keep the values of the
   // check's last point.
   const EvaluatorState state = SaveEvaluatorState();
   const Complex transferValue = TransferValue;
-  CurveCheck check = CheckCurve(ExpressionTransferFunction, samples, kDrawnSegments + 1, kPlotStart, kPlotStep);
+  SecondCurve second = EulerCurve(ResponseFunction(scale.response), kDrawnSegments + 1, scale.Step(), scale.Step());
   TransferValue = transferValue;
   RestoreEvaluatorState(state);
-  return check;
+  return second;
+}
+
+CurveCheck CompareAtScale(const double* samples, const SecondCurve& second, const PlotScale& scale) {
+  return CompareCurves(samples, second, scale.Tolerance(), scale.Clip());
+}
+
+CurveCheck CheckPlot(const double (&samples)[kSampleCapacity], const PlotScale& scale) {
+  return CompareAtScale(samples, SecondMethodCurve(scale), scale);
 }
 
 }  // namespace tdplot

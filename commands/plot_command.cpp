@@ -5,10 +5,8 @@
 
 #include "commands/messages.h"
 #include "commands/plot_area.h"
-#include "commands/plot_scale.h"
 #include "expr/evaluator.h"
 #include "expr/float_traps.h"
-#include "laplace/inverse_laplace.h"
 
 namespace tdplot {
 
@@ -21,11 +19,9 @@ namespace {
 int g_failedStatus = StatusOk;
 int g_failedOffset = 0;
 
-// Runs trapped: every object here is trivially destructible.  True when a
-// checked sample leaves the amplitude range.
-bool SampleAndCheck(double* samples) {
-  SampleInverseLaplace(ExpressionTransferFunction, samples, kPlotStart, kPlotEnd, kPlotStep);
-  // Ordered comparisons: a NaN among the checked samples faults here.
+// Runs trapped: ordered comparisons, so that a NaN among the checked
+// samples faults.  True when one leaves +-limit.
+bool LeavesRange(const double* samples, double limit) {
   double lowest = samples[0];
   double highest = samples[0];
   for (int k = 1; k < kCheckedSamples; ++k) {
@@ -36,7 +32,18 @@ bool SampleAndCheck(double* samples) {
       highest = v;
     }
   }
-  return OrderedLess(kAmplitudeLimit, highest) || OrderedLess(lowest, -kAmplitudeLimit);
+  return OrderedLess(limit, highest) || OrderedLess(lowest, -limit);
+}
+
+// The drawn sample of the largest finite magnitude, or -1.
+int LargestDrawnSample(const double* samples) {
+  int largest = -1;
+  for (int k = 0; k <= kDrawnSegments; ++k) {
+    if (std::isfinite(samples[k]) && (largest < 0 || std::fabs(samples[k]) > std::fabs(samples[largest]))) {
+      largest = k;
+    }
+  }
+  return largest;
 }
 
 }  // namespace
@@ -53,21 +60,13 @@ Complex ExpressionTransferFunction(Complex s) {
   return TransferValue;
 }
 
-bool SampleRow(double v, std::int64_t& row) {
-  const double y = RowOfValue(v);
-  if (std::isnan(y)) return false;
-  const double t = std::trunc(y);
-  if (t <= -2147483648.0) {
-    row = -2147483648LL;
-  } else if (t >= 2147483647.0) {
-    row = 2147483647LL;
-  } else {
-    row = static_cast<std::int64_t>(t);
-  }
-  return true;
+Complex StepTransferFunction(Complex s) { return ExpressionTransferFunction(s) / s; }
+
+TransferFunction ResponseFunction(Response response) {
+  return response == Response::Step ? StepTransferFunction : ExpressionTransferFunction;
 }
 
-PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[kSampleCapacity]) {
+PlotOutcome SampleResponse(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]) {
   PlotOutcome outcome;
   if (text.size() >= kExpressionCapacity) {
     outcome.message = ExpressionTooLongText(text.size());
@@ -77,8 +76,11 @@ PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[
   CurrentExpression[text.size()] = '\0';
 
   g_failedStatus = StatusOk;
-  bool outOfRange = false;
-  const CommandFault fault = RunTrapped([&outOfRange, &samples] { outOfRange = SampleAndCheck(samples); });
+  const TransferFunction F = ResponseFunction(scale.response);
+  const double step = scale.Step();
+  const double end = scale.End();
+  const CommandFault fault =
+      RunTrapped([F, &samples, step, end] { SampleInverseLaplace(F, samples, step, end, step); });
   if (fault == CommandFault::Aborted) {
     outcome.message = EvaluationErrorText(g_failedStatus, g_failedOffset);
     outcome.status = g_failedStatus;
@@ -90,21 +92,71 @@ PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[
     return outcome;
   }
   outcome.sampled = true;
+  outcome.kind = PlotOutcome::Drawn;
+  return outcome;
+}
+
+PlotOutcome FitToScale(const double* samples, const PlotScale& scale) {
+  PlotOutcome outcome;
+  outcome.sampled = true;
+  if (!scale.rangeChecked) {
+    // Auto amplitude: only a curve too large for any amplitude is refused.
+    const int largest = LargestDrawnSample(samples);
+    if (largest < 0 || std::fabs(samples[largest]) <= kLargestPeak) {
+      outcome.kind = PlotOutcome::Drawn;
+    } else {
+      outcome.kind = PlotOutcome::AmplitudeOutOfRange;
+      outcome.message = kAmplitudeOutOfRange;
+      outcome.outOfRangeSample = largest;
+    }
+    return outcome;
+  }
+  const double limit = scale.RangeLimit();
+  bool outOfRange = false;
+  const CommandFault fault = RunTrapped([&outOfRange, samples, limit] { outOfRange = LeavesRange(samples, limit); });
+  if (fault != CommandFault::None) {
+    // A NaN among the checked samples: the plot faults, as if sampling had.
+    outcome.sampled = false;
+    outcome.message = FaultMessage(fault);
+    return outcome;
+  }
   if (outOfRange) {
     outcome.kind = PlotOutcome::AmplitudeOutOfRange;
     outcome.message = kAmplitudeOutOfRange;
     // No NaN among them, or the check would have faulted: plain compares.
     for (int k = 0; k < kCheckedSamples && outcome.outOfRangeSample < 0; ++k) {
-      if (samples[k] > kAmplitudeLimit || samples[k] < -kAmplitudeLimit) outcome.outOfRangeSample = k;
+      if (samples[k] > limit || samples[k] < -limit) outcome.outOfRangeSample = k;
     }
     return outcome;
   }
+  outcome.kind = PlotOutcome::Drawn;
+  return outcome;
+}
 
+PlotOutcome SampleCurve(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]) {
+  const PlotOutcome outcome = SampleResponse(text, scale, samples);
+  return outcome.kind == PlotOutcome::Drawn ? FitToScale(samples, scale) : outcome;
+}
+
+int NonFiniteDrawnSamples(const double* samples) {
+  int count = 0;
+  for (int k = 0; k <= kDrawnSegments; ++k) count += std::isfinite(samples[k]) ? 0 : 1;
+  return count;
+}
+
+double DrawnPeak(const double* samples) {
+  const int largest = LargestDrawnSample(samples);
+  return largest < 0 ? 0.0 : std::fabs(samples[largest]);
+}
+
+void DrawCurve(RowTable rows, const PlotScale& scale, const double* samples) {
   // Samples past the checked stretch may leave the picture or be NaN: their
   // segments are clipped to it, and a segment with a NaN end is left out.
   std::int64_t row[kDrawnSegments + 1];
   bool hasRow[kDrawnSegments + 1];
-  for (int k = 0; k <= kDrawnSegments; ++k) hasRow[k] = SampleRow(samples[k], row[k]);
+  for (int k = 0; k <= kDrawnSegments; ++k) {
+    hasRow[k] = (scale.rangeChecked || std::isfinite(samples[k])) && scale.SampleRow(samples[k], row[k]);
+  }
   const auto inside = [](std::int64_t y) { return y >= 0 && y < kPictureHeight; };
   for (int k = 1; k <= kDrawnSegments; ++k) {
     if (!hasRow[k - 1] || !hasRow[k]) continue;
@@ -117,7 +169,12 @@ PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[
       DrawLineClipped(rows, kPictureWidth, kPictureHeight, x0, row[k - 1], x1, row[k], kCurveIndex);
     }
   }
-  outcome.kind = PlotOutcome::Drawn;
+}
+
+PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[kSampleCapacity],
+                        const PlotScale& scale) {
+  PlotOutcome outcome = SampleCurve(text, scale, samples);
+  if (outcome.kind == PlotOutcome::Drawn) DrawCurve(rows, scale, samples);
   return outcome;
 }
 

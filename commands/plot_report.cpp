@@ -2,29 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
-#include "commands/plot_command.h"
-#include "commands/plot_scale.h"
+#include "commands/scale_text.h"
 #include "expr/evaluator.h"
+#include "laplace/nice_value.h"
 
 namespace tdplot {
 namespace {
 
-template <typename... Args>
-std::string Format(const char* format, Args... args) {
+// A C variadic function rather than a template, so that the compiler checks
+// every format against its arguments.
+[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...) {
   char text[160];
-  std::snprintf(text, sizeof text, format, args...);
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
   return text;
 }
 
 // The deviation rounded up to one significant digit, so that "within"
-// holds: 0.00027 reads 0.0003.  Anything below 0.0001 reads 0.0001.
-std::string Within(double deviation) {
-  if (!(deviation > 1e-4)) return "0.0001";
-  const double unit = std::pow(10.0, std::floor(std::log10(deviation)));
-  const double rounded = std::ceil(deviation / unit - 1e-9) * unit;
+// holds: 0.00027 reads 0.0003.  Anything below a fiftieth of the tolerance
+// (0.0001 at the default scale) reads that.
+std::string Within(double deviation, double tolerance) {
+  const double least = NiceAtOrAbove(tolerance / 50);
+  const double value = deviation > least ? deviation : least;
+  const double unit = std::pow(10.0, std::floor(std::log10(value)));
+  const double rounded = std::ceil(value / unit - 1e-9) * unit;
   const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(unit) + 1e-9)));
+  if (decimals > 9) return CompactNumber(rounded);
   return Format("%.*f", decimals, rounded);
 }
 
@@ -34,22 +42,24 @@ bool IsNameChar(char c) {
 
 }  // namespace
 
-std::string VerdictText(const CurveCheck& check) {
+std::string VerdictText(const CurveCheck& check, const PlotScale& scale) {
   switch (check.verdict) {
     case Verdict::Ok:
-      return "Checked by a second method: agrees within " + Within(check.deviation);
+      return "Checked by a second method: agrees within " + Within(check.deviation, scale.Tolerance());
     case Verdict::Inaccurate:
-      return Format("May be off by up to %.3f near t = %.2f s: a second inversion method disagrees", check.deviation,
-                    check.time);
+      return "May be off by up to " + ValueText(check.deviation, scale.fullScale, 3) + " near t = " +
+             TimeText(check.time, scale.span, 2) + ": a second inversion method disagrees";
     case Verdict::Unknown:
       break;
   }
   return "Accuracy unknown: the second method could not evaluate F(s)";
 }
 
-std::string OutOfRangeText(double value, double time) {
-  return Format("f(t) = %.3g at t = %.2f s: the response must stay within \u00b1%.1f up to t = %.2f s", value, time,
-                kAmplitudeLimit, SampleTime(kCheckedSamples - 1));
+std::string OutOfRangeText(double value, double time, const PlotScale& scale) {
+  const std::string at = Format("f(t) = %.3g at t = ", value) + TimeText(time, scale.span, 2);
+  if (!scale.rangeChecked) return at + ": too large to draw at any amplitude";
+  return at + Format(": the response must stay within \u00b1%.3g up to t = ", scale.RangeLimit()) +
+         TimeText(scale.SampleTime(kCheckedSamples - 1), scale.span, 2);
 }
 
 std::string FunctionHintText(std::string_view text, int errorOffset) {
@@ -65,11 +75,30 @@ std::string FunctionHintText(std::string_view text, int errorOffset) {
   return "Function names are case-sensitive: did you mean " + std::string(known) + "?";
 }
 
-std::string ReadoutText(int column, int row, double curveValue) {
-  const double t = TimeOfColumn(column);
-  const double amplitude = ValueOfRow(row);
-  if (std::isnan(curveValue)) return Format("t = %.3f s    cursor at %.2f", t, amplitude);
-  return Format("t = %.3f s    f(t) = %.4f    cursor at %.2f", t, curveValue, amplitude);
+std::string ReadoutText(int column, int row, double curveValue, const PlotScale& scale) {
+  const std::string time = "t = " + TimeText(scale.TimeOfColumn(column), scale.span, 3);
+  const std::string cursor = "    cursor at " + ValueText(scale.ValueOfRow(row), scale.fullScale, 2);
+  if (std::isnan(curveValue)) return time + cursor;
+  return time + "    f(t) = " + ValueText(curveValue, scale.fullScale, 4) + cursor;
+}
+
+std::string SpanHintText(double span) {
+  return "Its own time span would be " + SpanName(span) + ": View, Time Span Auto";
+}
+
+std::string AutoAmplitudeHintText() { return "Auto amplitude draws it: View, Amplitude Auto"; }
+
+std::string NonFiniteText(int count) {
+  return count == 1 ? "1 sample is not a finite number and is left out"
+                    : std::to_string(count) + " samples are not finite numbers and are left out";
+}
+
+std::string LeftOutText(const std::vector<LeftOutCurve>& leftOut) {
+  std::string text;
+  for (const LeftOutCurve& curve : leftOut) {
+    text += (text.empty() ? "Not drawn at this view: " : "; ") + curve.text + " (" + curve.message + ")";
+  }
+  return text;
 }
 
 }  // namespace tdplot

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "commands/plot_scale.h"
+#include "commands/plot_session.h"
 #include "laplace/curve_check.h"
 
 namespace tdplot {
@@ -14,10 +18,12 @@ namespace tdplot {
 // "Checked by a second method: agrees within 0.0003",
 // "May be off by up to 0.040 near t = 1.30 s: a second inversion method
 // disagrees", "Accuracy unknown: the second method could not evaluate F(s)".
-std::string VerdictText(const CurveCheck& check);
+// Deviation and time in the units of the scale.
+std::string VerdictText(const CurveCheck& check, const PlotScale& scale = {});
 
-// Which sample broke the amplitude limit, and when.
-std::string OutOfRangeText(double value, double time);
+// Which sample broke the amplitude limit, and when; under Auto amplitude,
+// which was too large for any.
+std::string OutOfRangeText(double value, double time, const PlotScale& scale = {});
 
 // After an unknown function whose name matches a known one but for case
 // ("sin" for "Sin"): names the right one.  "" otherwise.  errorOffset is
@@ -28,6 +34,15 @@ std::string FunctionHintText(std::string_view text, int errorOffset);
 // from the bottom: the time, the latest curve's value there (left out when
 // there is no curve or no value, curveValue NaN) and the amplitude of the
 // pointed row.
-std::string ReadoutText(int column, int row, double curveValue);
+std::string ReadoutText(int column, int row, double curveValue, const PlotScale& scale = {});
+
+// Hints after a Plot: the curve's own Auto span, when it lies a decade or
+// more from the span shown; that Auto amplitude would draw a curve that left
+// the range; how many drawn samples were not finite; which earlier curves a
+// new view left out of the picture, and why.
+std::string SpanHintText(double span);
+std::string AutoAmplitudeHintText();
+std::string NonFiniteText(int count);
+std::string LeftOutText(const std::vector<LeftOutCurve>& leftOut);
 
 }  // namespace tdplot

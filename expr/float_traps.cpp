@@ -93,9 +93,11 @@ namespace detail {
 CommandFault RunTrappedCall(void (*call)(void*), void* body) {
   InstallHandlerOnce();
   g_fault = static_cast<int>(CommandFault::None);
-  // Save the signal mask so that leaving the handler by a jump unblocks
-  // SIGFPE again for the next command.
-  if (sigsetjmp(g_boundary, 1) == 0) {
+  // The mask need not be saved (which would cost a system call per
+  // region): the handler runs with SA_NODEFER and an empty sa_mask, so
+  // leaving it by a jump leaves the mask as the region found it, SIGFPE
+  // unblocked for the next fault.
+  if (sigsetjmp(g_boundary, 0) == 0) {
     g_inside = 1;
     EnableTraps();
     call(body);

@@ -1,5 +1,6 @@
 // Fuzz target: the Plot command on arbitrary expression text, drawing into a
-// 400 x 256 picture that is surrounded by a guard band.
+// 400 x 256 picture that is surrounded by a guard band, and after a drawn
+// curve the check by the second method, as the window runs it.
 //
 // The picture lies inside one block of (400 + 2G) x (256 + 2G) bytes at the
 // block's stride; row y of the picture is block row G + y from column G on,
@@ -13,19 +14,34 @@
 //     text (120 characters or more) touched neither the samples nor
 //     CurrentExpression;
 //   - no plot passes the range check with a NaN among the checked samples
-//     (the comparison with it is a trapped invalid operation).
+//     (the comparison with it is a trapped invalid operation);
+//   - the check of a drawn curve changes nothing: not the picture, the
+//     samples, CurrentExpression, TransferValue, the variables and "ans",
+//     nor the floating-point traps (masked again after a fault inside it);
+//   - its verdict agrees with its fields: Unknown has no deviation and no
+//     disagreements, Ok a deviation within the tolerance and none, and
+//     Inaccurate a larger one inside a disagreement; every time is one of
+//     the checked sample times, and the disagreements run in time order
+//     without overlapping.
+// A fault or an evaluation error inside the check may only make its verdict
+// Unknown: a crash, a sanitizer finding or a leak (a jump out of the trapped
+// region past an allocation) is a finding.
 // The input is the text as it is, NUL bytes included; inputs longer than
 // 119 bytes check the refusal path.  The evaluator is reset before every
 // input so that each input reproduces on its own.
+#include <fenv.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "commands/check_command.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
 #include "expr/evaluator.h"
+#include "expr/float_traps.h"
 #include "fuzz/fuzz_check.h"
 
 namespace tdplot {
@@ -42,6 +58,11 @@ std::uint8_t g_block[kBlockRows * kStride];
 std::uint8_t* g_rows[kPictureHeight];
 std::uint8_t g_startPicture[kPictureHeight][kPictureWidth];
 double g_samples[kSampleCapacity];
+// The picture block, the samples and the sample times of the check.
+std::uint8_t g_blockBeforeCheck[kBlockRows * kStride];
+double g_samplesBeforeCheck[kSampleCapacity];
+constexpr int kCheckedCount = kDrawnSegments + 1;
+double g_checkTimes[kCheckedCount];
 
 bool IsUnwritten(double v) {
   std::uint64_t bits = 0;
@@ -59,6 +80,12 @@ void SetUpOnce() {
   for (int y = 0; y < kPictureHeight; ++y) plainRows[y] = g_startPicture[y];
   ClearCommand(plainRows);
   for (int y = 0; y < kPictureHeight; ++y) g_rows[y] = g_block + (kGuard + y) * kStride + kGuard;
+  // Accumulated, as the sampler and the check walk their grid.
+  double t = kPlotStart;
+  for (double& time : g_checkTimes) {
+    time = t;
+    t = t + kPlotStep;
+  }
   done = true;
 }
 
@@ -105,6 +132,80 @@ void CheckSamples(bool sampled, bool refused) {
   }
 }
 
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(Complex a, Complex b) { return SameBits(a.re, b.re) && SameBits(a.im, b.im); }
+
+bool SameState(const EvaluatorState& a, const EvaluatorState& b) {
+  for (int i = 0; i < MaxVariables; ++i) {
+    const VariableRecord& x = a.variables[i];
+    const VariableRecord& y = b.variables[i];
+    if (std::strncmp(x.name, y.name, sizeof x.name) != 0 || !SameBits(x.value, y.value)) return false;
+  }
+  return SameBits(a.ans, b.ans);
+}
+
+bool IsCheckTime(double t) {
+  for (const double time : g_checkTimes) {
+    if (SameBits(t, time)) return true;
+  }
+  return false;
+}
+
+void CheckVerdict(const CurveCheck& check) {
+  const int verdict = static_cast<int>(check.verdict);
+  const std::size_t spans = check.disagreements.size();
+  FuzzRequire(IsCheckTime(check.time), "verdict %d at t = %.17g, not a checked sample time", verdict, check.time);
+  switch (check.verdict) {
+    case Verdict::Unknown:
+      FuzzRequire(std::isnan(check.deviation) && spans == 0, "Unknown with deviation %g and %zu disagreements",
+                  check.deviation, spans);
+      break;
+    case Verdict::Ok:
+      FuzzRequire(check.deviation >= 0 && check.deviation <= kCheckTolerance && spans == 0,
+                  "Ok with deviation %g and %zu disagreements", check.deviation, spans);
+      break;
+    case Verdict::Inaccurate: {
+      // Both curves are clipped to the picture's range before comparing.
+      FuzzRequire(check.deviation > kCheckTolerance && check.deviation <= 2 * kCheckClip && spans > 0,
+                  "Inaccurate with deviation %g and %zu disagreements", check.deviation, spans);
+      bool largestInside = false;
+      double previousEnd = -HUGE_VAL;
+      for (const TimeSpan& span : check.disagreements) {
+        FuzzRequire(IsCheckTime(span.from) && IsCheckTime(span.to) && span.from <= span.to && span.from > previousEnd,
+                    "disagreement %.17g .. %.17g after one that ends at %.17g", span.from, span.to, previousEnd);
+        previousEnd = span.to;
+        largestInside = largestInside || (span.from <= check.time && check.time <= span.to);
+      }
+      FuzzRequire(largestInside, "the largest deviation, at t = %g, lies in no disagreement", check.time);
+      break;
+    }
+  }
+}
+
+// The check after a drawn curve, as the window runs it, and what it must
+// leave as it found it.
+void CheckDrawnCurve() {
+  std::memcpy(g_blockBeforeCheck, g_block, sizeof g_block);
+  std::memcpy(g_samplesBeforeCheck, g_samples, sizeof g_samples);
+  char expression[kExpressionCapacity];
+  std::memcpy(expression, CurrentExpression, sizeof expression);
+  const Complex transferValue = TransferValue;
+  const EvaluatorState state = SaveEvaluatorState();
+  const int traps = fegetexcept();
+
+  const CurveCheck check = CheckPlot(g_samples);
+
+  FuzzRequire(std::memcmp(g_block, g_blockBeforeCheck, sizeof g_block) == 0, "the check changed the picture");
+  FuzzRequire(std::memcmp(g_samples, g_samplesBeforeCheck, sizeof g_samples) == 0, "the check changed the samples");
+  FuzzRequire(std::memcmp(expression, CurrentExpression, sizeof expression) == 0,
+              "the check changed CurrentExpression");
+  FuzzRequire(SameBits(TransferValue, transferValue), "the check changed TransferValue");
+  FuzzRequire(SameState(SaveEvaluatorState(), state), "the check changed the variables or ans");
+  FuzzRequire(fegetexcept() == traps && !InsideTrappedRegion(), "the check left the traps at %#x (before: %#x)",
+              static_cast<unsigned>(fegetexcept()), static_cast<unsigned>(traps));
+  CheckVerdict(check);
+}
+
 }  // namespace
 }  // namespace tdplot
 
@@ -133,5 +234,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "a refused text changed CurrentExpression");
   }
   CheckSamples(outcome.sampled, refused);
+  if (drawn) CheckDrawnCurve();
   return 0;
 }

@@ -11,16 +11,11 @@
 namespace tdplot {
 
 enum class Verdict {
-  Ok,          // the two curves agree within kCheckTolerance everywhere
+  Ok,          // the two curves agree within the tolerance everywhere
   Inaccurate,  // somewhere they do not
   Unknown,     // the second method could not evaluate F (a fault, or a value that is not finite)
 };
 
-// Half a pixel of the picture, which draws 100 rows per unit.
-inline constexpr double kCheckTolerance = 0.005;
-// Both curves are compared as the picture can show them: clipped to the
-// range of its rows.
-inline constexpr double kCheckClip = 1.28;
 // The longest curve CheckCurve takes.
 inline constexpr int kMaxCheckedSamples = 256;
 
@@ -36,17 +31,39 @@ struct CurveCheck {
   // Where that largest difference lies; for Unknown, the time at which the
   // second method failed.
   double time = std::numeric_limits<double>::quiet_NaN();
-  // Where the difference exceeds kCheckTolerance, in time order: runs of
+  // Where the difference exceeds the tolerance, in time order: runs of
   // neighbouring samples, each from its first to its last sample.
   std::vector<TimeSpan> disagreements;
 };
 
+// The second method's curve at the times of a sampled curve: what a check
+// needs of F, kept so that a curve can be compared again at another
+// amplitude without evaluating F again.
+struct SecondCurve {
+  int count = 0;
+  double times[kMaxCheckedSamples];
+  double values[kMaxCheckedSamples];  // NaN where the method has no value
+  // The first time the method could not evaluate F (a fault, or F
+  // aborting its trapped region): the values are not there at all.  NaN
+  // when it ran through.
+  double failedAt = std::numeric_limits<double>::quiet_NaN();
+};
+
 // samples[k] belongs to the k-th time of start, start + step, ... (the time
 // accumulated by addition, as the sampler does); count <= kMaxCheckedSamples.
-// A NaN sample is not drawn and not compared.  Runs the second method with
-// the floating-point traps live: a fault, or an F that aborts its trapped
-// region, gives Unknown.  F is called 31 times per sample and may change
-// whatever state it likes; restoring it is the caller's business.
-CurveCheck CheckCurve(TransferFunction F, const double* samples, int count, double start, double step);
+// Runs the second method with the floating-point traps live.  F is called
+// 31 times per sample and may change whatever state it likes; restoring it
+// is the caller's business.
+SecondCurve EulerCurve(TransferFunction F, int count, double start, double step);
+
+// The curves agree where they differ by at most tolerance (half a pixel of
+// the picture that shows them) once both are clipped to +-clip (the range
+// the picture can show).  A NaN sample is not drawn and not compared; a
+// second curve that failed or has a NaN value gives Unknown.
+CurveCheck CompareCurves(const double* samples, const SecondCurve& second, double tolerance, double clip);
+
+// Both: the check of samples[0 .. count-1] against F.
+CurveCheck CheckCurve(TransferFunction F, const double* samples, int count, double start, double step,
+                      double tolerance, double clip);
 
 }  // namespace tdplot

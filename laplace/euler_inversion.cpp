@@ -47,7 +47,7 @@ double EulerInverse(TransferFunction F, double t) {
   for (int k = 0; k < kEulerTerms; ++k) {
     const Complex v = F(Complex(kEulerA, kPi * k) / t);
     if (!std::isfinite(v.re) || !std::isfinite(v.im)) return std::nan("");
-    sum = sum + EulerWeights[k] * v.re;
+    sum = sum + EulerWeights[static_cast<std::size_t>(k)] * v.re;
   }
   return sum / t;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "laplace/inverse_laplace.h"
 
@@ -24,17 +25,18 @@ constexpr std::array<double, kEulerTerms> MakeEulerWeights() {
   double twoToMinusM = 1.0;
   for (int i = 0; i < kEulerM; ++i) twoToMinusM /= 2;
   xi[0] = 0.5;
-  for (int k = 1; k <= kEulerM; ++k) xi[k] = 1.0;
+  for (std::size_t k = 1; k <= kEulerM; ++k) xi[k] = 1.0;
   xi[2 * kEulerM] = twoToMinusM;
   double binomial = 1.0;  // C(M, k), built up from C(M, 0)
   for (int k = 1; k < kEulerM; ++k) {
     binomial = binomial * (kEulerM - k + 1) / k;
-    xi[2 * kEulerM - k] = xi[2 * kEulerM - k + 1] + twoToMinusM * binomial;
+    const auto at = static_cast<std::size_t>(2 * kEulerM - k);
+    xi[at] = xi[at + 1] + twoToMinusM * binomial;
   }
   double scale = 1.0;  // 10^(M/3)
   for (int i = 0; i < kEulerM / 3; ++i) scale *= 10;
   std::array<double, kEulerTerms> eta{};
-  for (int k = 0; k < kEulerTerms; ++k) eta[k] = (k % 2 == 0 ? scale : -scale) * xi[k];
+  for (std::size_t k = 0; k < kEulerTerms; ++k) eta[k] = (k % 2 == 0 ? scale : -scale) * xi[k];
   return eta;
 }
 

@@ -28,14 +28,15 @@
 //
 // The sampler may run inside a trapped region that is left by a jump, so it
 // keeps only plain values on its frame and allocates nothing.
+#include <limits>
+
 #include "laplace/inverse_laplace.h"
+#include "laplace/time_grid.h"
 
 namespace tdplot {
 
 void SampleInverseLaplace(TransferFunction F, double* out, double start, double end, double step) {
-  double t = start;
-  int i = 0;
-  while (t <= end) {
+  WalkTimeGrid(start, end, step, std::numeric_limits<int>::max(), [F, out](int i, double t) {
     double sum = 0.0;
     for (int j = 0; j < kPoleCount; ++j) {
       const Complex w = InversionPoles[j] / t;
@@ -43,11 +44,7 @@ void SampleInverseLaplace(TransferFunction F, double* out, double start, double 
       sum = sum - RealOfProduct(v, InversionResidues[j]);
     }
     out[i] = sum / t;
-    i = i + 1;
-    // Accumulated, never start + i * step: the number of samples follows
-    // from this rounding (0.05 .. 20.0 by 0.05 gives 399, not 400).
-    t = t + step;
-  }
+  });
 }
 
 }  // namespace tdplot

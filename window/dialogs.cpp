@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace tdplot {
@@ -24,6 +26,13 @@ class QtDialogs final : public Dialogs {
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     box.exec();
+  }
+
+  bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text) override {
+    bool accepted = false;
+    const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &accepted);
+    if (accepted) text = answer;
+    return accepted;
   }
 };
 

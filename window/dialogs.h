@@ -18,6 +18,8 @@ class Dialogs {
   virtual QString SaveFileName(QWidget* parent, const QString& filter) = 0;
   // A modal box with an OK button; Error shows the stop icon.
   virtual void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) = 0;
+  // A one-line text, starting from text; false on cancel.
+  virtual bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text) = 0;
 };
 
 // The dialogs in use: the real Qt ones unless a test installed others.

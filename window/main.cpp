@@ -1,14 +1,39 @@
 #include <QApplication>
+#include <QLineEdit>
+#include <cstdio>
 #include <exception>
+#include <string>
 
+#include "commands/startup_options.h"
 #include "window/dialogs.h"
 #include "window/tform1.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // --help and --version answer without a display.
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") break;
+    if (arg == "-h" || arg == "--help") {
+      std::fputs(tdplot::kWindowUsage, stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("tdplot %s\n", TDPLOT_VERSION);
+      return 0;
+    }
+  }
+  QApplication app(argc, argv);  // takes Qt's own options out of argv
   QApplication::setApplicationName("tdplot");
+  tdplot::StartupOptions options;
+  std::string error;
+  if (!tdplot::ParseStartupOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "tdplot: %s\nTry 'tdplot --help'.\n", error.c_str());
+    return 2;
+  }
   try {
     tdplot::TForm1 form;
+    if (options.expression) form.Edit1->setText(QString::fromLocal8Bit(options.expression->c_str()));
+    if (!(options.view == tdplot::ViewSettings{})) form.SetView(options.view);
     form.show();
     return QApplication::exec();
   } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "window/tform1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,18 +13,20 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
+#include <cstddef>
 #include <exception>
 #include <string>
 
-#include "commands/check_command.h"
 #include "commands/messages.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
 #include "commands/plot_report.h"
 #include "commands/plot_scale.h"
+#include "commands/plot_session.h"
 #include "commands/presets.h"
-#include "commands/run2_command.h"
 #include "commands/save_image.h"
+#include "commands/scale_text.h"
 #include "expr/evaluator.h"
 #include "window/dialogs.h"
 #include "window/tplot_margins.h"
@@ -100,6 +103,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
   BuildControls();
   BuildMenu();
+  BuildViewMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   FormCreate();
 }
@@ -213,12 +217,53 @@ void TForm1::BuildMenu() {
   }
 }
 
+void TForm1::BuildViewMenu() {
+  View1 = MainMenu1->addMenu("&View");
+  View1->setObjectName("View1");
+  struct Item {
+    QAction* TForm1::*action;
+    const char* name;
+    const char* caption;
+    bool separatorBefore;
+  };
+  static constexpr Item kItems[] = {
+      {&TForm1::ImpulseResponse1, "ImpulseResponse1", "&Impulse Response", false},
+      {&TForm1::StepResponse1, "StepResponse1", "&Step Response", false},
+      {&TForm1::TimeSpan10s1, "TimeSpan10s1", "Time Span &10 s", true},
+      {&TForm1::TimeSpanAuto1, "TimeSpanAuto1", "Time Span &Auto", false},
+      {&TForm1::TimeSpanOther1, "TimeSpanOther1", "Time Span &Other...", false},
+      {&TForm1::AmplitudeFixed1, "AmplitudeFixed1", "Amplitude &Fixed \u00b11.28", true},
+      {&TForm1::AmplitudeAuto1, "AmplitudeAuto1", "Amplitude A&uto", false},
+      {&TForm1::AmplitudeOther1, "AmplitudeOther1", "Amplitude O&ther...", false},
+  };
+  // One radio group per setting: response, span, amplitude; Ctrl+1 .. Ctrl+8
+  // in menu order.
+  QActionGroup* group = nullptr;
+  int shortcut = 0;
+  for (const Item& item : kItems) {
+    if (group == nullptr || item.separatorBefore) {
+      if (item.separatorBefore) View1->addSeparator();
+      group = new QActionGroup(this);
+    }
+    QAction* action = View1->addAction(QString::fromUtf8(item.caption));
+    action->setObjectName(item.name);
+    action->setCheckable(true);
+    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + shortcut++)));
+    group->addAction(action);
+    this->*item.action = action;
+  }
+  // Other... asks for its value even when it is ticked already.
+  connect(View1, &QMenu::triggered, this, &TForm1::ViewItemClick);
+}
+
 void TForm1::FormCreate() {
   // The file dialogs open in the current directory: Dialogs does that.
   xmg->setFixedSize(kPictureWidth, kPictureHeight);
   SetUpPlotArea(*xmg);
+  session_ = std::make_unique<PlotSession>(*xmg);
   PlaceWidget(xmg, kImagePlace);
   xmg->ShowBitmap(0);
+  TickViewMenu();
   Button3->click();
 }
 
@@ -252,35 +297,29 @@ void TForm1::ShowError(const std::string& text) {
 
 void TForm1::Button1Click() {
   Guarded([this] {
-    double samples[kSampleCapacity];
     const QByteArray text = Edit1->text().toUtf8();
-    const PlotOutcome outcome =
-        PlotCommand(xmg->RowTables[0].data(), std::string_view(text.constData(), text.size()), samples);
-    switch (outcome.kind) {
-      case PlotOutcome::Drawn: {
-        // The curve reaches the screen first; the check then takes a few
-        // milliseconds more and only adds its verdict around the picture.
-        xmg->ShowBitmap(0);
-        xmg->repaint();
-        latestCurve_.assign(samples, samples + kPlotSampleCount);
-        const CurveCheck check = CheckPlot(samples);
-        std::vector<std::pair<int, int>> doubtful;
-        for (const TimeSpan& span : check.disagreements) doubtful.push_back(ColumnsOfSpan(span.from, span.to));
-        Margins->SetDoubtfulColumns(std::move(doubtful));
-        Report(QString::fromStdString(VerdictText(check)));
+    const PlotReport report = session_->Plot(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    switch (report.outcome.kind) {
+      case PlotOutcome::Drawn:
+        ShowPicture();
+        Report({VerdictText(report.check, report.scale),
+                report.nonFiniteSamples > 0 ? NonFiniteText(report.nonFiniteSamples) : std::string(),
+                LeftOutText(report.leftOut),
+                std::isnan(report.suggestedSpan) ? std::string() : SpanHintText(report.suggestedSpan)});
         break;
-      }
       case PlotOutcome::AmplitudeOutOfRange: {
-        const int k = outcome.outOfRangeSample;
-        Report(QString::fromStdString(OutOfRangeText(samples[k], SampleTime(k))));
-        CurrentDialogs().ShowMessage(this, QString::fromStdString(outcome.message), MessageKind::Information);
+        const int k = report.outcome.outOfRangeSample;
+        Report({OutOfRangeText(report.samples[static_cast<std::size_t>(k)], report.sampledAt.SampleTime(k),
+                               report.sampledAt),
+                report.autoAmplitudeFits ? AutoAmplitudeHintText() : std::string()});
+        CurrentDialogs().ShowMessage(this, QString::fromStdString(report.outcome.message), MessageKind::Information);
         break;
       }
       case PlotOutcome::Failed:
-        Report(outcome.status == StatusUnknownFunction
-                   ? QString::fromStdString(FunctionHintText(text.toStdString(), outcome.errorOffset))
-                   : QString());
-        ShowError(outcome.message);
+        Report({report.outcome.status == StatusUnknownFunction
+                    ? FunctionHintText(text.toStdString(), report.outcome.errorOffset)
+                    : std::string()});
+        ShowError(report.outcome.message);
         break;
     }
   });
@@ -288,7 +327,7 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
   Guarded([this] {
-    const std::string error = Run2Command(xmg->RowTables[0].data());
+    const std::string error = session_->Run2();
     xmg->ShowBitmap(0);
     if (!error.empty()) ShowError(error);
   });
@@ -296,25 +335,129 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
   Guarded([this] {
-    ClearCommand(xmg->RowTables[0].data());
-    xmg->ShowBitmap(0);
-    latestCurve_.clear();
-    Margins->SetDoubtfulColumns({});
-    Report(QString());
+    session_->Clear();
+    ShowPicture();
+    Report({});
   });
 }
 
-void TForm1::Report(const QString& text) {
-  report_ = text;
-  StatusLine->setText(text);
+void TForm1::ShowPicture() {
+  xmg->ShowBitmap(0);
+  const PlotScale& scale = session_->Scale();
+  Margins->SetScale(scale);
+  std::vector<std::pair<int, int>> doubtful;
+  if (const SessionCurve* latest = session_->Latest()) {
+    for (const TimeSpan& span : latest->check.disagreements) doubtful.push_back(scale.ColumnsOfSpan(span.from, span.to));
+  }
+  Margins->SetDoubtfulColumns(std::move(doubtful));
+}
+
+void TForm1::Report(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!part.empty()) text += (text.empty() ? "" : ".  ") + part;
+  }
+  report_ = QString::fromStdString(text);
+  StatusLine->setText(report_);
+  // The line is one row high: the whole text is there on hovering.
+  StatusLine->setToolTip(report_);
 }
 
 void TForm1::ShowReadout(QPoint at) {
   const int column = at.x();
   const int row = kPictureHeight - 1 - at.y();
   if (column < 0 || column >= kPictureWidth || row < 0 || row >= kPictureHeight) return;
-  const double value = CurveValueAt(latestCurve_.data(), static_cast<int>(latestCurve_.size()), TimeOfColumn(column));
-  StatusLine->setText(QString::fromStdString(ReadoutText(column, row, value)));
+  const PlotScale& scale = session_->Scale();
+  const SessionCurve* latest = session_->Latest();
+  const double value = latest != nullptr
+                           ? scale.CurveValueAt(latest->samples, kPlotSampleCount, scale.TimeOfColumn(column))
+                           : std::nan("");
+  StatusLine->setText(QString::fromStdString(ReadoutText(column, row, value, scale)));
+}
+
+const ViewSettings& TForm1::View() const { return session_->Settings(); }
+
+void TForm1::SetView(const ViewSettings& settings) {
+  Guarded([this, &settings] {
+    const ViewReport report = session_->SetView(settings);
+    TickViewMenu();
+    ShowPicture();
+    const SessionCurve* latest = session_->Latest();
+    Report({latest != nullptr ? VerdictText(latest->check, report.scale) : std::string(), LeftOutText(report.leftOut)});
+  });
+}
+
+void TForm1::TickViewMenu() {
+  const ViewSettings& view = session_->Settings();
+  (view.response == Response::Step ? StepResponse1 : ImpulseResponse1)->setChecked(true);
+  QAction* span = view.autoSpan ? TimeSpanAuto1 : view.span == kDefaultSpan ? TimeSpan10s1 : TimeSpanOther1;
+  span->setChecked(true);
+  QAction* amplitude = view.autoAmplitude                    ? AmplitudeAuto1
+                       : view.fullScale == kDefaultFullScale ? AmplitudeFixed1
+                                                             : AmplitudeOther1;
+  amplitude->setChecked(true);
+}
+
+bool TForm1::AskSpan(ViewSettings& settings) {
+  QString text = QString::fromStdString(SpanName(session_->Scale().span));
+  if (!CurrentDialogs().AskText(this, QStringLiteral("Time Span"),
+                                QStringLiteral("Time across the picture, from 1 ns to 1e9 s (5 ms, 20 us, 2.5e-3):"),
+                                text)) {
+    return false;
+  }
+  std::string error;
+  double seconds = 0;
+  if (!ParseSpanValue(text.toStdString(), seconds, error)) {
+    ShowError(error);
+    return false;
+  }
+  settings.autoSpan = false;
+  settings.span = seconds;
+  return true;
+}
+
+bool TForm1::AskAmplitude(ViewSettings& settings) {
+  QString text = QString::number(session_->Scale().fullScale, 'g', 6);
+  if (!CurrentDialogs().AskText(this, QStringLiteral("Amplitude"),
+                                QStringLiteral("Value at the top edge of the picture, from 1e-12 to 1e12:"), text)) {
+    return false;
+  }
+  std::string error;
+  double fullScale = 0;
+  if (!ParseAmplitudeValue(text.toStdString(), fullScale, error)) {
+    ShowError(error);
+    return false;
+  }
+  settings.autoAmplitude = false;
+  settings.fullScale = fullScale;
+  return true;
+}
+
+void TForm1::ViewItemClick(QAction* item) {
+  ViewSettings settings = session_->Settings();
+  bool changed = true;
+  if (item == ImpulseResponse1 || item == StepResponse1) {
+    settings.response = item == StepResponse1 ? Response::Step : Response::Impulse;
+  } else if (item == TimeSpan10s1) {
+    settings.autoSpan = false;
+    settings.span = kDefaultSpan;
+  } else if (item == TimeSpanAuto1) {
+    settings.autoSpan = true;
+  } else if (item == TimeSpanOther1) {
+    changed = AskSpan(settings);
+  } else if (item == AmplitudeFixed1) {
+    settings.autoAmplitude = false;
+    settings.fullScale = kDefaultFullScale;
+  } else if (item == AmplitudeAuto1) {
+    settings.autoAmplitude = true;
+  } else if (item == AmplitudeOther1) {
+    changed = AskAmplitude(settings);
+  }
+  if (changed) {
+    SetView(settings);
+  } else {
+    TickViewMenu();  // the old view stays, and so do its ticks
+  }
 }
 
 void TForm1::Button4Click() {

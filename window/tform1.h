@@ -7,7 +7,10 @@
 #include <QPoint>
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "commands/view_settings.h"
 
 class QAction;
 class QLabel;
@@ -18,6 +21,7 @@ class QPushButton;
 
 namespace tdplot {
 
+class PlotSession;
 class TPlotMargins;
 class TSaveDialog;
 class TXImage3;
@@ -56,6 +60,16 @@ class TForm1 : public QMainWindow {
   QAction* Step1 = nullptr;
   QAction* UniformDIstributedRCLine1 = nullptr;
   QAction* TaperedRCLine1 = nullptr;
+  // The View menu: the response shown, the time span and the amplitude.
+  QMenu* View1 = nullptr;
+  QAction* ImpulseResponse1 = nullptr;
+  QAction* StepResponse1 = nullptr;
+  QAction* TimeSpan10s1 = nullptr;
+  QAction* TimeSpanAuto1 = nullptr;
+  QAction* TimeSpanOther1 = nullptr;
+  QAction* AmplitudeFixed1 = nullptr;
+  QAction* AmplitudeAuto1 = nullptr;
+  QAction* AmplitudeOther1 = nullptr;
 
   // Around the picture: the client area that paints the scale and the
   // marks of doubtful stretches, and the status line under the buttons.
@@ -82,6 +96,12 @@ class TForm1 : public QMainWindow {
   void UniformDIstributedRCLine1Click();
   void Step1Click();
   void TaperedRCLine1Click();
+  void ViewItemClick(QAction* item);
+
+ public:
+  // Redraws every curve at settings and ticks the View menu to match.
+  void SetView(const ViewSettings& settings);
+  const ViewSettings& View() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -90,9 +110,18 @@ class TForm1 : public QMainWindow {
  private:
   void BuildControls();
   void BuildMenu();
+  void BuildViewMenu();
+  // The picture, its labels and its marks as the session has them now.
+  void ShowPicture();
+  // Ticks the View menu items of the session's settings.
+  void TickViewMenu();
+  // Asks for a typed span or amplitude; false on cancel or bad text.
+  bool AskSpan(ViewSettings& settings);
+  bool AskAmplitude(ViewSettings& settings);
   void SetPreset(QAction* TForm1::*item);
-  // The status line's text outside the readout.
-  void Report(const QString& text);
+  // The status line's text outside the readout: the parts that are not
+  // empty, in order.
+  void Report(const std::vector<std::string>& parts);
   void ShowReadout(QPoint at);
   void ShowError(const std::string& text);
   template <typename F>
@@ -100,7 +129,7 @@ class TForm1 : public QMainWindow {
 
   bool centred_ = false;
   std::unique_ptr<TSaveDialog> saveDialog_;  // SaveDialog1
-  std::vector<double> latestCurve_;          // samples of the latest drawn curve
+  std::unique_ptr<PlotSession> session_;
   QString report_;
 };
 

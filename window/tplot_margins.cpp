@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "commands/plot_scale.h"
+#include "commands/scale_text.h"
 
 namespace tdplot {
 namespace {
@@ -14,18 +14,15 @@ constexpr int kMarkGap = 2;   // between the picture and the marks
 constexpr int kMarkHeight = 4;
 const QColor kMarkColour(208, 0, 0);
 
-struct AmplitudeLabel {
-  double value;
-  const char* text;
-};
-constexpr AmplitudeLabel kAmplitudeLabels[] = {
-    {1.0, "1"}, {0.5, "0.5"}, {0.0, "0"}, {-0.5, "-0.5"}, {-1.0, "-1"},
-};
-constexpr int kLastSecond = 10;
-
 }  // namespace
 
 TPlotMargins::TPlotMargins(QWidget* parent, QRect picture) : QWidget(parent), picture_(picture) {}
+
+void TPlotMargins::SetScale(const PlotScale& scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
+}
 
 void TPlotMargins::SetDoubtfulColumns(std::vector<std::pair<int, int>> spans) {
   doubtful_ = std::move(spans);
@@ -40,24 +37,36 @@ void TPlotMargins::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
   const QFontMetrics metrics(font());
+  const int labelWidth = picture_.left() - kTick - kGap;
 
   // Amplitude: a tick left of the picture at the row of each value.
-  for (const AmplitudeLabel& label : kAmplitudeLabels) {
-    const int row = static_cast<int>(std::trunc(RowOfValue(label.value)));
-    const int y = picture_.top() + picture_.height() - 1 - row;
+  for (const AxisLabel& label : AmplitudeLabels(scale_)) {
+    const int y = picture_.top() + picture_.height() - 1 - static_cast<int>(label.position);
     painter.drawLine(picture_.left() - kTick, y, picture_.left() - 1, y);
-    const QRect box(0, y - metrics.height(), picture_.left() - kTick - kGap, 2 * metrics.height());
-    painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(label.text));
+    const QString text = QString::fromStdString(label.text);
+    if (metrics.horizontalAdvance(text) > labelWidth) continue;  // the tick alone
+    const QRect box(0, y - metrics.height(), labelWidth, 2 * metrics.height());
+    painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
   }
 
-  // Time: a tick above the picture at the column of each whole second.
-  for (int second = 0; second <= kLastSecond; ++second) {
-    const int x = picture_.left() + static_cast<int>(std::lround(ColumnOfTime(second)));
+  // Time: a tick above the picture at each vertical grid line; the last
+  // label carries the unit, its number centred on the tick like the others.
+  const std::vector<AxisLabel> times = TimeLabels(scale_);
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    const int x = picture_.left() + static_cast<int>(std::lround(times[i].position));
     painter.drawLine(x, picture_.top() - kTick, x, picture_.top() - 1);
-    const QString text = second == kLastSecond ? QStringLiteral("%1 s").arg(second) : QString::number(second);
+    const QString text = QString::fromStdString(times[i].text);
+    const QString number = text.section(' ', 0, 0);
     const int width = metrics.horizontalAdvance(text);
-    const int left = second == kLastSecond ? x - metrics.horizontalAdvance(QString::number(second)) / 2 : x - width / 2;
+    const int left = x - metrics.horizontalAdvance(number) / 2;
     painter.drawText(QRect(left, 0, width + 1, picture_.top() - kTick - 1), Qt::AlignLeft | Qt::AlignBottom, text);
+  }
+
+  // Step responses are not what the picture shows by default: say so in
+  // the corner above the amplitude labels.
+  if (scale_.response == Response::Step) {
+    painter.drawText(QRect(0, 0, labelWidth, picture_.top() - kTick - 1), Qt::AlignLeft | Qt::AlignBottom,
+                     QStringLiteral("Step"));
   }
 
   // Where the check disagrees: under the columns of the doubtful samples.

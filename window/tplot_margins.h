@@ -1,14 +1,17 @@
 // The window's client area behind the controls: it paints the scale of the
 // plot picture in the free margins around it (amplitude labels to the left,
-// time labels above, with small ticks) and, just under the picture, a red
-// mark where the check says the latest curve is not to be trusted.  Nothing
-// of it is drawn over the picture or a control.
+// time labels above, with small ticks, and "Step" in the corner when the
+// picture shows step responses) and, just under the picture, a red mark
+// where the check says the latest curve is not to be trusted.  Nothing of
+// it is drawn over the picture or a control.
 #pragma once
 
 #include <QRect>
 #include <QWidget>
 #include <utility>
 #include <vector>
+
+#include "commands/plot_scale.h"
 
 namespace tdplot {
 
@@ -18,6 +21,10 @@ class TPlotMargins : public QWidget {
  public:
   // picture: where the 400 x 256 plot picture sits, in this widget's pixels.
   TPlotMargins(QWidget* parent, QRect picture);
+
+  // The scale whose labels the margins show.
+  void SetScale(const PlotScale& scale);
+  const PlotScale& Scale() const { return scale_; }
 
   // Picture columns [first, last] to mark as doubtful; empty: no marks.
   void SetDoubtfulColumns(std::vector<std::pair<int, int>> spans);
@@ -31,6 +38,7 @@ class TPlotMargins : public QWidget {
 
  private:
   QRect picture_;
+  PlotScale scale_;
   std::vector<std::pair<int, int>> doubtful_;
 };
 

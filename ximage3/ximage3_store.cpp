@@ -47,7 +47,7 @@ XImage3Store::XImage3Store(int count)
       Bitmaps(static_cast<std::size_t>(count)),
       LogPalettes(static_cast<std::size_t>(count), BlackLogPalette()),
       RowTables(static_cast<std::size_t>(count), std::vector<std::uint8_t*>(kPlaceholderRows, nullptr)) {
-  for (int i = 0; i < BitmapCount; ++i) TakeColours(Bitmaps[i], LogPalettes[i]);
+  for (std::size_t i = 0; i < Bitmaps.size(); ++i) TakeColours(Bitmaps[i], LogPalettes[i]);
 }
 
 void XImage3Store::ResizeBmp(int index, int width, int height) {
@@ -63,16 +63,18 @@ void XImage3Store::ResizeBmp(int index, int width, int height) {
   // The new table first and SetSize next: whichever throws, the bitmap and
   // its old table still agree.
   std::vector<std::uint8_t*> rows(static_cast<std::size_t>(h));
-  IndexedBitmap& bitmap = Bitmaps[index];
+  const auto at = static_cast<std::size_t>(index);
+  IndexedBitmap& bitmap = Bitmaps[at];
   bitmap.SetSize(static_cast<int>(w), static_cast<int>(h));
   const int lines = bitmap.Height();
-  for (int r = 0; r < lines; ++r) rows[r] = bitmap.ScanLine(lines - 1 - r);
-  RowTables[index].swap(rows);
+  for (int r = 0; r < lines; ++r) rows[static_cast<std::size_t>(r)] = bitmap.ScanLine(lines - 1 - r);
+  RowTables[at].swap(rows);
 }
 
 void XImage3Store::AssignPalette(int index) {
   assert(index >= 0 && index < BitmapCount);
-  LogPalette& record = LogPalettes[index];
+  const auto at = static_cast<std::size_t>(index);
+  LogPalette& record = LogPalettes[at];
   for (std::size_t k = 0; k < 256; ++k) {
     std::uint8_t* entry = record.bytes + 4 + 4 * k;
     entry[0] = Palette[4 * k + 0];
@@ -80,7 +82,7 @@ void XImage3Store::AssignPalette(int index) {
     entry[2] = Palette[4 * k + 2];
     entry[3] = 0;
   }
-  TakeColours(Bitmaps[index], record);
+  TakeColours(Bitmaps[at], record);
 }
 
 }  // namespace tdplot

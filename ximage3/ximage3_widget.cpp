@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QList>
 #include <QPainter>
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -29,7 +30,7 @@ void TXImage3::LoadPalette() {
 }
 
 void TXImage3::ShowBitmap(int index) {
-  const IndexedBitmap& bitmap = Bitmaps[index];
+  const IndexedBitmap& bitmap = Bitmaps[static_cast<std::size_t>(index)];
   QImage picture(bitmap.Width(), bitmap.Height(), QImage::Format_Indexed8);
   if (picture.isNull() && bitmap.Width() > 0 && bitmap.Height() > 0) throw std::bad_alloc();
   QList<QRgb> table;

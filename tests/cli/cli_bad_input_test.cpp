@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -82,7 +83,7 @@ Result RunCli(const std::vector<std::string>& args, long fileSizeLimit = 0) {
   return r;
 }
 
-std::string Nested(int depth) { return std::string(depth, '(') + "1/s" + std::string(depth, ')'); }
+std::string Nested(std::size_t depth) { return std::string(depth, '(') + "1/s" + std::string(depth, ')'); }
 
 // The line tdplot-cli writes for a failed expression.
 std::string Failure(const std::string& expression, const std::string& message) {
@@ -203,6 +204,36 @@ TEST_F(CliOutputTest, UnwritableOutputsFailWithStatusTwoAndLeaveNothingBehind) {
   EXPECT_EQ(r.err, "tdplot-cli: Cannot create file " + existing + "\n");
   EXPECT_EQ(tdplot::testing_support::ReadFile(existing), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+// A bad view value is a usage error: the message names the accepted forms,
+// the status is 2, and no picture or samples file is written.
+TEST_F(CliOutputTest, BadViewValuesWriteNothing) {
+  const std::string picture = folder + "/plot.png";
+  const std::string csv = folder + "/samples.csv";
+  const struct {
+    const char* option;
+    std::vector<const char*> values;
+    const char* forms;
+  } cases[] = {
+      {"--span", {"0", "-1", "abc", "1e400", "nan", "inf", "5 parsec", "10 ms ms", "", "1e-10", "1e10"},
+       "from 1 ns to 1e9 s"},
+      {"--amplitude", {"0", "-1", "abc", "1e400", "nan", "inf", "5 V", "", "1e-13", "1e13"}, "from 1e-12 to 1e12"},
+  };
+  for (const auto& c : cases) {
+    for (const char* value : c.values) {
+      const Result r = RunCli({"1/s", c.option, value, "-o", picture, "--samples", csv});
+      EXPECT_TRUE(r.exited) << c.option << " " << value;
+      EXPECT_EQ(r.status, 2) << c.option << " " << value;
+      EXPECT_NE(r.err.find(c.forms), std::string::npos) << r.err;
+      EXPECT_FALSE(std::filesystem::exists(picture)) << c.option << " " << value;
+      EXPECT_FALSE(std::filesystem::exists(csv)) << c.option << " " << value;
+    }
+  }
+  const Result r = RunCli({"1/s", "--response", "ramp", "-o", picture});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "tdplot-cli: --response: 'ramp' is not a response: use impulse or step\nTry 'tdplot-cli --help'.\n");
+  EXPECT_FALSE(std::filesystem::exists(picture));
 }
 
 }  // namespace

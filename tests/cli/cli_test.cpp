@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "expr/evaluator.h"
 #include "tests/support/picture_support.h"
+#include "tests/support/span_cases.h"
 
 namespace tdplot {
 namespace {
@@ -69,7 +73,8 @@ TEST(Cli, FailuresNameTheTextAndTheMessageAndGoOn) {
 TEST(Cli, UsageErrorsExitWithTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"--bogus"}, {"-o"}, {"-o", "x.gif"}, {"--at", "1"}, {"--at", "1,2,3"}, {"--run2=yes"},
-           {"--check", "--samples", "-", "1/s"}, {"--samples=-", "--check"}, {"--check=yes"}}) {
+           {"--check", "--samples", "-", "1/s"}, {"--samples=-", "--check"}, {"--check=yes"},
+           {"--scale", "--samples", "-", "1/s"}, {"--scale=1"}, {"--span"}, {"--response", "ramp"}}) {
     const CliRun run = RunTool(args);
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_NE(run.err.find("tdplot-cli: "), std::string::npos);
@@ -111,11 +116,11 @@ TEST(Cli, CheckPrintsAVerdictLinePerDrawnCurve) {
                               "Exp(-s)/(s+1)", "1/(s*Cosh(Sqrt(s)))"});
   EXPECT_EQ(run.status, 1);  // 2/s and q
   EXPECT_EQ(run.out,
-            "ok\t9.13e-05\t9.40\t1/(s^2+1)\n"
+            "ok\t9.13e-05\t9.4\t1/(s^2+1)\n"
             "inaccurate\t0.0142\t0.05\t0.3/Sqrt(s+1)\n"
             "unknown\tnan\t0.05\t1/(s+1)+1e-300*Exp(-I*s)\n"
             "inaccurate\t0.412\t1.05\tExp(-s)/(s+1)\n"
-            "ok\t0.00051\t4.60\t1/(s*Cosh(Sqrt(s)))\n");
+            "ok\t0.00051\t4.6\t1/(s*Cosh(Sqrt(s)))\n");
   // The known curves: only the first word of each line here.
   const CliRun table = RunTool({"--check", "1/(s^3+2*s^2+2*s+1)", "1/(s^2+1)", "1/s", "1/(s*Cosh(Sqrt(s)))",
                                 "4/(s*(Exp(-0.5)*(Cosh(Sqrt(s+0.5))+Sinh(Sqrt(s+0.5))/(2*Sqrt(s+0.5)))+5))",
@@ -151,6 +156,63 @@ TEST(Cli, PicturesFollowTheEndingOfTheFileName) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.err, "tdplot-cli: Cannot create file " + folder + "/missing/x.png\n");
   std::filesystem::remove_all(folder);
+}
+
+// The Auto span lands in its accepted range for every system of the table,
+// as tdplot-cli reports it: one SPAN<TAB>FULLSCALE<TAB>EXPRESSION line.
+TEST(Cli, AutoViewPrintsTheScaleOfEveryDrawnExpression) {
+  for (const auto table : {std::span<const testing_support::SpanCase>(testing_support::kSpanCases),
+                           std::span<const testing_support::SpanCase>(testing_support::kMoreSpanCases)}) {
+    for (const testing_support::SpanCase& c : table) {
+      for (const char* response : {"impulse", "step"}) {
+        const CliRun run = RunTool({"--span", "auto", "--amplitude", "auto", "--response", response, "--scale", c.text});
+        ASSERT_EQ(run.status, 0) << c.text << " " << run.err;
+        double span = 0, fullScale = 0;
+        char text[200] = {};
+        ASSERT_EQ(std::sscanf(run.out.c_str(), "%lf\t%lf\t%199[^\n]", &span, &fullScale, text), 3) << run.out;
+        EXPECT_STREQ(text, c.text);
+        const bool step = std::string(response) == "step";
+        EXPECT_GE(span, step ? c.stepLow : c.impulseLow) << c.text << " " << response;
+        EXPECT_LE(span, step ? c.stepHigh : c.impulseHigh) << c.text << " " << response;
+        EXPECT_GT(fullScale, 0) << c.text;
+      }
+    }
+  }
+}
+
+// The scale after each drawn expression, after its check line; the
+// samples' times follow the span.
+TEST(Cli, ScaleAndSamplesFollowTheView) {
+  const CliRun run = RunTool({"--check", "--scale", "--span", "5 ms", "--amplitude", "2", "1/(1e-3*s+1)",
+                              "1000/(1e-3*s+1)", "0.5/(s*(1e-3*s+1))"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tdplot-cli: 1/(1e-3*s+1): Amplitude out of range!\n"
+                     "tdplot-cli: 1000/(1e-3*s+1): Amplitude out of range!\n");
+  EXPECT_EQ(run.out.substr(run.out.find('\n') + 1), "0.005\t2\t0.5/(s*(1e-3*s+1))\n");
+  EXPECT_EQ(run.out.rfind("ok\t", 0), 0u) << run.out;
+  // At Auto amplitude both fit, and the second sets the scale.
+  const CliRun fitted = RunTool({"--scale", "--span", "5ms", "--amplitude", "auto", "1/(1e-3*s+1)", "1000/(1e-3*s+1)"});
+  EXPECT_EQ(fitted.status, 0) << fitted.err;
+  EXPECT_EQ(fitted.out, "0.005\t1000\t1/(1e-3*s+1)\n0.005\t1e+06\t1000/(1e-3*s+1)\n");
+
+  const CliRun csv = RunTool({"--samples", "-", "--span", "2.5e-3", "--response", "step", "1/(1e-3*s+1)"});
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  std::istringstream lines(csv.out);
+  std::string line;
+  std::getline(lines, line);
+  int expression = 0, k = 0, count = 0;
+  double t = 0, f = 0;
+  while (std::getline(lines, line)) {
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d,%d,%lf,%lf", &expression, &k, &t, &f), 4) << line;
+    ++count;
+    // The step response 1 - e^(-1000 t) at t = 2.5e-3 / 200 (k + 1).
+    if (k == 79) {
+      EXPECT_NEAR(t, 1e-3, 1e-15);
+      EXPECT_NEAR(f, 1 - std::exp(-1.0), 1e-9);
+    }
+  }
+  EXPECT_EQ(count, 399);
+  EXPECT_NEAR(t, 399 * 2.5e-3 / 200, 1e-15);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(CheckCommandTest, UnknownWhenFOverflowsOnlyAtTheChecksNodes) {
 TEST_F(CheckCommandTest, UnknownWhenAnEvaluationFailsAtTheChecksNodes) {
   const CurveCheck check = PlotAndCheck("1/(s+1)+0/(s-230.25850929940455)");
   EXPECT_EQ(check.verdict, Verdict::Unknown);
-  EXPECT_EQ(check.time, kPlotStart);
+  EXPECT_EQ(check.time, PlotScale{}.Step());
 }
 
 Complex Value(const char* name) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "commands/plot_command.h"
 #include "tests/support/picture_support.h"
 
@@ -32,7 +34,7 @@ TEST(PlotArea, ColourTableHoldsTheFourColoursAndBlackElsewhere) {
   EXPECT_EQ(colours[2], (RgbColour{0, 128, 0}));
   EXPECT_EQ(colours[10], (RgbColour{0, 255, 0}));
   EXPECT_EQ(colours[14], (RgbColour{255, 255, 0}));
-  for (int i : {1, 3, 9, 11, 13, 15, 255}) EXPECT_EQ(colours[i], (RgbColour{0, 0, 0})) << i;
+  for (std::size_t i : {1u, 3u, 9u, 11u, 13u, 15u, 255u}) EXPECT_EQ(colours[i], (RgbColour{0, 0, 0})) << i;
   EXPECT_EQ(picture.store.PaletteFileName, "allcolr.pal");
 }
 

@@ -53,8 +53,9 @@ TEST_F(PlotCommandTest, StartupExpressionPlotsOnRows123To168) {
   // Through the evaluator (every power via logarithms), the checked samples
   // stay within 2e-9 of the exact response
   // e^-t - e^(-t/2) (cos(sqrt3 t/2) - sin(sqrt3 t/2)/sqrt3).
-  double t = kPlotStart;
-  for (int k = 0; k < kCheckedSamples; ++k, t += kPlotStep) {
+  const PlotScale scale;
+  double t = scale.Step();
+  for (int k = 0; k < kCheckedSamples; ++k, t += scale.Step()) {
     const double w = std::sqrt(3.0) * t / 2;
     const double exact = std::exp(-t) - std::exp(-t / 2) * (std::cos(w) - std::sin(w) / std::sqrt(3.0));
     EXPECT_NEAR(samples[k], exact, 2e-9) << "t = " << t;
@@ -126,7 +127,7 @@ TEST(SampleRow, TruncatesTowardZeroSaturatesAndRejectsNaN) {
   };
   for (const Case& c : cases) {
     std::int64_t row = 0;
-    EXPECT_EQ(SampleRow(c.v, row), c.ok) << c.v;
+    EXPECT_EQ(PlotScale{}.SampleRow(c.v, row), c.ok) << c.v;
     if (c.ok) {
       EXPECT_EQ(row, c.row) << c.v;
     }

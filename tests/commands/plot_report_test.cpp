@@ -65,22 +65,26 @@ TEST(PlotReport, ReadoutShowsTimeCurveAndCursor) {
 
 // Sample k at t = 0.05 (k + 1), joined by straight lines.
 TEST(PlotScale, CurveValueBetweenSamples) {
+  const PlotScale scale;
   const double samples[] = {0.0, 1.0, 3.0};
-  EXPECT_EQ(CurveValueAt(samples, 3, 0.05), 0.0);
-  EXPECT_DOUBLE_EQ(CurveValueAt(samples, 3, 0.075), 0.5);
-  EXPECT_DOUBLE_EQ(CurveValueAt(samples, 3, 0.125), 2.0);
-  EXPECT_DOUBLE_EQ(CurveValueAt(samples, 3, 0.15), 3.0);
-  EXPECT_TRUE(std::isnan(CurveValueAt(samples, 3, 0.025)));  // before the first sample
-  EXPECT_TRUE(std::isnan(CurveValueAt(samples, 3, 0.2)));
-  EXPECT_TRUE(std::isnan(CurveValueAt(nullptr, 0, 0.1)));
+  EXPECT_EQ(scale.CurveValueAt(samples, 3, 0.05), 0.0);
+  EXPECT_DOUBLE_EQ(scale.CurveValueAt(samples, 3, 0.075), 0.5);
+  EXPECT_DOUBLE_EQ(scale.CurveValueAt(samples, 3, 0.125), 2.0);
+  EXPECT_DOUBLE_EQ(scale.CurveValueAt(samples, 3, 0.15), 3.0);
+  EXPECT_TRUE(std::isnan(scale.CurveValueAt(samples, 3, 0.025)));  // before the first sample
+  EXPECT_TRUE(std::isnan(scale.CurveValueAt(samples, 3, 0.2)));
+  EXPECT_TRUE(std::isnan(scale.CurveValueAt(nullptr, 0, 0.1)));
   // Column 2k + 1 is the time of sample k; row 128 is the value 0.
-  EXPECT_DOUBLE_EQ(TimeOfColumn(2 * 19 + 1), 1.0);
-  EXPECT_DOUBLE_EQ(ColumnOfTime(9.9), 395);
-  EXPECT_DOUBLE_EQ(ValueOfRow(228), 1.0);
+  EXPECT_DOUBLE_EQ(scale.TimeOfColumn(2 * 19 + 1), 1.0);
+  EXPECT_DOUBLE_EQ(scale.ColumnOfTime(9.9), 395);
+  EXPECT_DOUBLE_EQ(scale.ValueOfRow(228), 1.0);
   // Accumulated as the sampler does: 399 times up to 20, the 400th beyond.
-  EXPECT_NEAR(SampleTime(124), 6.25, 1e-12);
-  EXPECT_LE(SampleTime(398), 20.0);
-  EXPECT_GT(SampleTime(399), 20.0);
+  EXPECT_NEAR(scale.SampleTime(124), 6.25, 1e-12);
+  EXPECT_LE(scale.SampleTime(398), 20.0);
+  EXPECT_GT(scale.SampleTime(399), 20.0);
+  // The sampler's end, 2S - S/400, lies between the 399th and 400th time.
+  EXPECT_LE(scale.SampleTime(398), scale.End());
+  EXPECT_GT(scale.SampleTime(399), scale.End());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(SaveImageTest, WritesABaselineJfifColourJpegCloseToThePalette) {
   EXPECT_FALSE(jpeg.progressive);
   // Centre of a black cell, and the middle of the zero line (green), top row first.
   const auto rgb = [&](int x, int y) {
-    const std::size_t at = (static_cast<std::size_t>(255 - y) * 400 + x) * 3;
+    const auto at = static_cast<std::size_t>(((255 - y) * 400 + x) * 3);
     return std::array<int, 3>{jpeg.rgb[at], jpeg.rgb[at + 1], jpeg.rgb[at + 2]};
   };
   for (int c : rgb(300, 210)) EXPECT_LT(c, 24);

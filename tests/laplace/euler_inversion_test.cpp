@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace tdplot {
@@ -17,13 +18,13 @@ TEST(EulerInversion, WeightsAreExactFromTheirDefinition) {
   EXPECT_EQ(EulerWeights[0], 50000.0);
   EXPECT_EQ(EulerWeights[16], 99996.9482421875);  // 10^5 (2^15 - 1) / 2^15
   EXPECT_EQ(EulerWeights[30], 3.0517578125);      // 10^5 / 2^15
-  for (int k = 1; k <= kEulerM; ++k) EXPECT_EQ(EulerWeights[k], k % 2 == 0 ? 1e5 : -1e5) << k;
+  for (std::size_t k = 1; k <= kEulerM; ++k) EXPECT_EQ(EulerWeights[k], k % 2 == 0 ? 1e5 : -1e5) << k;
   double binomialSum = 0;  // sum of C(15, i) for i <= j
   double binomial = 1;
   for (int j = 0; j < kEulerM; ++j) {
     if (j > 0) binomial = binomial * (kEulerM - j + 1) / j;
     binomialSum += binomial;
-    const int k = 2 * kEulerM - j;
+    const auto k = static_cast<std::size_t>(2 * kEulerM - j);
     EXPECT_EQ(EulerWeights[k], (k % 2 == 0 ? 1 : -1) * 1e5 * binomialSum / 32768) << k;
   }
 }

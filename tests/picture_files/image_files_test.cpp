@@ -64,10 +64,10 @@ TEST(ImageFiles, PngIsAnEightBitPaletteImageOfEveryIndexTopRowFirst) {
       const RgbColour& c = picture.colours[k];
       ASSERT_EQ((RgbColour{png.palette[3 * k], png.palette[3 * k + 1], png.palette[3 * k + 2]}), c) << k;
     }
-    ASSERT_EQ(png.rows.size(), static_cast<std::size_t>(size.width) * size.height);
+    const auto width = static_cast<std::size_t>(size.width);
+    ASSERT_EQ(png.rows.size(), width * static_cast<std::size_t>(size.height));
     for (int line = 0; line < size.height; ++line) {
-      ASSERT_EQ(0, std::memcmp(&png.rows[static_cast<std::size_t>(line) * size.width], picture.ScanLine(line),
-                               static_cast<std::size_t>(size.width)))
+      ASSERT_EQ(0, std::memcmp(&png.rows[static_cast<std::size_t>(line) * width], picture.ScanLine(line), width))
           << "scan line " << line;
     }
   }
@@ -85,12 +85,12 @@ TEST(ImageFiles, StartUpPngIsCompressedAndHoldsTheStartUpPicture) {
   for (int y = 0; y < 256; ++y) {
     for (int x = 0; x < 400; ++x) {
       const int expected = x == 7 && y == 0 ? 14 : StartupIndex(x, y);
-      wrong += png.rows[static_cast<std::size_t>(255 - y) * 400 + x] != expected;
+      wrong += png.rows[static_cast<std::size_t>((255 - y) * 400 + x)] != expected;
     }
   }
   EXPECT_EQ(wrong, 0) << "pixels that differ from the start-up picture";
   ASSERT_EQ(png.palette.size(), 256u * 3);
-  const auto entry = [&](int k) {
+  const auto entry = [&](std::size_t k) {
     return RgbColour{png.palette[3 * k], png.palette[3 * k + 1], png.palette[3 * k + 2]};
   };
   EXPECT_EQ(entry(0), (RgbColour{0, 0, 0}));

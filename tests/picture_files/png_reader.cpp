@@ -41,7 +41,7 @@ bool Decode(Source& source, DecodedPng& out) {
   int entries = 0;
   if (png_get_PLTE(png, info, &palette, &entries) != 0) {
     out.palette.resize(static_cast<std::size_t>(entries) * 3);
-    for (int k = 0; k < entries; ++k) {
+    for (std::size_t k = 0; k < out.palette.size() / 3; ++k) {
       out.palette[3 * k] = palette[k].red;
       out.palette[3 * k + 1] = palette[k].green;
       out.palette[3 * k + 2] = palette[k].blue;
@@ -50,7 +50,9 @@ bool Decode(Source& source, DecodedPng& out) {
   out.transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   const std::size_t rowBytes = png_get_rowbytes(png, info);
   out.rows.resize(rowBytes * static_cast<std::size_t>(out.height));
-  for (int y = 0; y < out.height; ++y) png_read_row(png, out.rows.data() + rowBytes * y, nullptr);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(out.height); ++y) {
+    png_read_row(png, out.rows.data() + rowBytes * y, nullptr);
+  }
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;

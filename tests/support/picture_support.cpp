@@ -65,9 +65,9 @@ bool Decode(const std::vector<std::uint8_t>& data, DecodedJpeg& out, JpegErrors&
   out.width = static_cast<int>(cinfo.output_width);
   out.height = static_cast<int>(cinfo.output_height);
   out.components = cinfo.num_components;
-  out.rgb.resize(static_cast<std::size_t>(out.width) * out.height * 3);
+  out.rgb.resize(std::size_t{cinfo.output_width} * cinfo.output_height * 3);
   while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW row = out.rgb.data() + static_cast<std::size_t>(cinfo.output_scanline) * out.width * 3;
+    JSAMPROW row = out.rgb.data() + std::size_t{cinfo.output_scanline} * cinfo.output_width * 3;
     jpeg_read_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_decompress(&cinfo);

@@ -15,6 +15,7 @@
 #include "commands/plot_report.h"
 #include "commands/plot_scale.h"
 #include "commands/presets.h"
+#include "commands/scale_text.h"
 #include "expr/evaluator.h"
 #include "tests/support/picture_support.h"
 #include "window/dialogs.h"
@@ -35,7 +36,15 @@ class FakeDialogs final : public Dialogs {
     return savePath;
   }
   void ShowMessage(QWidget*, const QString& text, MessageKind kind) override { messages << qMakePair(text, kind); }
+  bool AskText(QWidget*, const QString& title, const QString&, QString& text) override {
+    asked << qMakePair(title, text);
+    if (answers.isEmpty()) return false;  // cancelled
+    text = answers.takeFirst();
+    return true;
+  }
 
+  QStringList answers;  // the texts typed into AskText, in turn
+  QList<QPair<QString, QString>> asked;  // title and the text offered
   QString savePath;
   std::function<void()> duringSave;
   QStringList saveFilters;
@@ -128,7 +137,8 @@ class TForm1Test : public QObject {
     QCOMPARE(screen.size(), QSize(400, 256));
     for (int y = 0; y < 256; ++y) {
       for (int x = 0; x < 400; ++x) {
-        const RgbColour c = form->xmg->Bitmaps[0].colours[testing_support::StartupIndex(x, y)];
+        const RgbColour c =
+            form->xmg->Bitmaps[0].colours[static_cast<std::size_t>(testing_support::StartupIndex(x, y))];
         // Screen rows run top-down; picture row 0 is the bottom.
         if (screen.pixel(x, 255 - y) != qRgb(c.red, c.green, c.blue)) QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
       }
@@ -243,7 +253,7 @@ class TForm1Test : public QObject {
     QCOMPARE(jpeg.height, 256);
     // Row 227 at column 101 was yellow on screen only after the click.
     const std::size_t at = (static_cast<std::size_t>(255 - 227) * 400 + 101) * 3;
-    for (int c = 0; c < 3; ++c) QVERIFY(jpeg.rgb[at + c] < 60);
+    for (std::size_t c = 0; c < 3; ++c) QVERIFY(jpeg.rgb[at + c] < 60);
   }
 
   void saveImageCancelAndFailure() {
@@ -292,7 +302,7 @@ class TForm1Test : public QObject {
     QCOMPARE(band.top(), 20 + 256 + 2);
     QVERIFY(band.bottom() < form->Edit1->y());
     const auto red = [&](double t) {
-      return client.pixel(band.left() + static_cast<int>(ColumnOfTime(t)), band.center().y()) == qRgb(208, 0, 0);
+      return client.pixel(band.left() + static_cast<int>(PlotScale{}.ColumnOfTime(t)), band.center().y()) == qRgb(208, 0, 0);
     };
     QVERIFY(red(1.3));
     QVERIFY(!red(8.0));
@@ -317,11 +327,11 @@ class TForm1Test : public QObject {
       return false;
     };
     for (double v : {1.0, 0.0, -1.0}) {
-      const int y = 20 + 255 - static_cast<int>(RowOfValue(v));
+      const int y = 20 + 255 - static_cast<int>(PlotScale{}.RowOfValue(v));
       QVERIFY2(inked(QRect(0, y - 4, 34, 9)), qPrintable(QString("label %1").arg(v)));
     }
     for (int second : {0, 5, 10}) {
-      const int x = 40 + static_cast<int>(ColumnOfTime(second));
+      const int x = 40 + static_cast<int>(PlotScale{}.ColumnOfTime(second));
       QVERIFY2(inked(QRect(x - 3, 2, 7, 13)), qPrintable(QString("label %1 s").arg(second)));
     }
     // No label, tick or mark reaches into the picture.
@@ -339,7 +349,7 @@ class TForm1Test : public QObject {
     QMouseEvent move(QEvent::MouseMove, QPointF(39, 27), QPointF(39, 27), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form->xmg, &move);
     QCOMPARE(form->StatusLine->text(),
-             QString::fromStdString(ReadoutText(39, 228, CurveValueAt(samples, kPlotSampleCount, 1.0))));
+             QString::fromStdString(ReadoutText(39, 228, PlotScale{}.CurveValueAt(samples, kPlotSampleCount, 1.0))));
     QVERIFY(form->StatusLine->text().startsWith("t = 1.000 s    f(t) = 0.24"));  // the exact f(1) is 0.2415
     QVERIFY(form->StatusLine->text().endsWith("cursor at 1.00"));
     // Nothing covers the picture: no tooltip, the label stays in its band.
@@ -354,11 +364,120 @@ class TForm1Test : public QObject {
     form->Edit1->setText("2/s");
     form->Button1->click();
     QCOMPARE(dialogs.messages.at(0).first, QString("Amplitude out of range!"));
-    QCOMPARE(form->StatusLine->text(), QString::fromStdString(OutOfRangeText(2.0, 0.05)));
+    QCOMPARE(form->StatusLine->text(),
+             QString::fromStdString(OutOfRangeText(2.0, 0.05) + ".  " + AutoAmplitudeHintText()));
     form->Edit1->setText("1/(s*cosh(Sqrt(s)))");
     form->Button1->click();
     QCOMPARE(dialogs.messages.at(1).first, QString("Unrecognized function at position 9."));
     QCOMPARE(form->StatusLine->text(), QString("Function names are case-sensitive: did you mean Cosh?"));
+  }
+
+  void viewMenu() {
+    QList<QAction*> bar = form->MainMenu1->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.at(2)->menu(), form->View1);
+    QCOMPARE(form->View1->title(), QString("&View"));
+    QStringList captions;
+    for (QAction* a : form->View1->actions()) {
+      captions << (a->isSeparator() ? QString("-") : a->text() + " " + a->shortcut().toString());
+    }
+    QCOMPARE(captions, (QStringList{"&Impulse Response Ctrl+1", "&Step Response Ctrl+2", "-",
+                                    "Time Span &10 s Ctrl+3", "Time Span &Auto Ctrl+4", "Time Span &Other... Ctrl+5",
+                                    "-", QString::fromUtf8("Amplitude &Fixed \u00b11.28 Ctrl+6"),
+                                    "Amplitude A&uto Ctrl+7", "Amplitude O&ther... Ctrl+8"}));
+    // The default view is ticked, one item of each group.
+    QVERIFY(form->ImpulseResponse1->isChecked());
+    QVERIFY(form->TimeSpan10s1->isChecked());
+    QVERIFY(form->AmplitudeFixed1->isChecked());
+    QVERIFY(!form->StepResponse1->isChecked());
+  }
+
+  // Every curve since Clear is drawn again at the new view; back at the
+  // default view the picture is what it was, pixel for pixel.
+  void changingTheViewRedraws() {
+    form->Button1->click();
+    form->Edit1->setText("1/(s^2+1)");
+    form->Button1->click();
+    const std::vector<std::uint8_t> original = PixelsOf(form->xmg->Bitmaps[0]);
+    QTest::keyClick(form, Qt::Key_4, Qt::ControlModifier);  // Time Span Auto
+    QVERIFY(form->TimeSpanAuto1->isChecked());
+    QCOMPARE(form->Margins->Scale().span, 20.0);  // the Butterworth filter's own span
+    QVERIFY(PixelsOf(form->xmg->Bitmaps[0]) != original);
+    form->StepResponse1->trigger();
+    QCOMPARE(form->Margins->Scale().response, Response::Step);
+    form->ImpulseResponse1->trigger();
+    form->TimeSpan10s1->trigger();
+    QCOMPARE(PixelsOf(form->xmg->Bitmaps[0]), original);
+    QVERIFY(dialogs.messages.isEmpty());
+  }
+
+  // Other... asks for a value; bad text is refused with the accepted forms
+  // and the old view stays, ticks included.
+  void otherAsksForAValue() {
+    dialogs.answers = QStringList{"5 parsec"};
+    form->TimeSpanOther1->trigger();
+    QCOMPARE(dialogs.asked.size(), 1);
+    QCOMPARE(dialogs.asked[0], qMakePair(QString("Time Span"), QString("10 s")));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages[0].first.contains("from 1 ns to 1e9 s"));
+    QCOMPARE(dialogs.messages[0].second, MessageKind::Error);
+    QVERIFY(form->TimeSpan10s1->isChecked());
+    QCOMPARE(form->View().span, 10.0);
+    form->TimeSpanOther1->trigger();  // cancelled: nothing changes
+    QVERIFY(form->TimeSpan10s1->isChecked());
+    dialogs.answers = QStringList{QString::fromUtf8("20 \u00b5s"), "abc", "0.5"};
+    form->TimeSpanOther1->trigger();
+    QVERIFY(form->TimeSpanOther1->isChecked());
+    QCOMPARE(form->View().span, 20e-6);
+    QCOMPARE(form->Margins->Scale().span, 20e-6);
+    form->AmplitudeOther1->trigger();  // "abc"
+    QVERIFY(form->AmplitudeFixed1->isChecked());
+    QCOMPARE(dialogs.messages.size(), 2);
+    QVERIFY(dialogs.messages[1].first.contains("from 1e-12 to 1e12"));
+    form->AmplitudeOther1->trigger();  // "0.5"
+    QVERIFY(form->AmplitudeOther1->isChecked());
+    QCOMPARE(form->Margins->Scale().fullScale, 0.5);
+  }
+
+  // Labels and readout follow the view; Step shows in the corner.
+  void labelsAndReadoutFollowTheView() {
+    const QImage before = form->Margins->grab().toImage();
+    ViewSettings view;
+    view.span = 5e-3;
+    view.response = Response::Step;
+    form->SetView(view);
+    QVERIFY(form->StepResponse1->isChecked());
+    QVERIFY(form->TimeSpanOther1->isChecked());
+    const QImage after = form->Margins->grab().toImage();
+    const auto inked = [](const QImage& image, QRect box) {
+      const QRgb background = image.pixel(2, 30);
+      for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+          if (image.pixel(x, y) != background) return true;
+        }
+      }
+      return false;
+    };
+    QVERIFY(!inked(before, QRect(0, 0, 30, 15)));  // the corner is empty at the default view
+    QVERIFY(inked(after, QRect(0, 0, 30, 15)));    // "Step"
+    QVERIFY(before != after);
+
+    form->Edit1->setText("1/(1e-3*s+1)");
+    form->Button1->click();
+    QVERIFY(dialogs.messages.isEmpty());
+    QMouseEvent move(QEvent::MouseMove, QPointF(39, 27), QPointF(39, 27), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form->xmg, &move);
+    const PlotScale& scale = form->Margins->Scale();
+    // Column 39 is t = 0.5 ms, where the step response is 1 - e^-0.5.
+    QVERIFY(form->StatusLine->text().startsWith("t = 0.5000 ms    f(t) = 0.393"));
+    QVERIFY(form->StatusLine->text().endsWith(QString::fromStdString(ValueText(scale.ValueOfRow(228), 1.28, 2))));
+  }
+
+  // A curve whose own span lies a decade or more away gets a hint.
+  void hintNamesTheCurvesOwnSpan() {
+    form->Edit1->setText("1/(s*(1e-3*s+1))");
+    form->Button1->click();
+    QVERIFY(form->StatusLine->text().endsWith(QString::fromStdString(SpanHintText(0.01))));
   }
 
   void exitCloses() {

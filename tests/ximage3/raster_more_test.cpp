@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,7 +33,7 @@ struct PixelOpCase {
 
 TEST(PixelOps, ChangeOnlyTheirPixelAsTabled) {
   std::array<std::uint8_t, 256> reverse{};
-  for (int i = 0; i < 256; ++i) reverse[i] = static_cast<std::uint8_t>(255 - i);
+  for (std::size_t i = 0; i < 256; ++i) reverse[i] = static_cast<std::uint8_t>(255 - i);
   const std::vector<PixelOpCase> cases = {
       {"IncPixel", [](RowTable r) { IncPixel(r, 5, 6); }, 7, 8},
       {"IncPixel saturates", [](RowTable r) { IncPixel(r, 5, 6); }, 255, 255},
@@ -127,7 +128,8 @@ TEST(Brushes, SetExactlyTheirFootprint) {
     EXPECT_EQ(Changed(24, 24, 0, [&](RowTable r) { c.brush(r, 8, 8, 0x1A5); }), Footprint(8, 8, 0xA5, c.footprint))
         << c.name;
     const int left = c.name == "PutCross" || c.name == "PutBlock3" ? 1 : 0;
-    EXPECT_EQ(Changed(24, 24, 0, [&](RowTable r) { c.brush(r, left, left, 7); }),
+    const auto corner = static_cast<std::uint32_t>(left);
+    EXPECT_EQ(Changed(24, 24, 0, [&](RowTable r) { c.brush(r, corner, corner, 7); }),
               Footprint(left, left, 7, c.footprint))
         << c.name << " at the bottom left";
     EXPECT_EQ(Changed(24, 24, 0, [&](RowTable r) { c.brush(r, 18, 18, 7); }), Footprint(18, 18, 7, c.footprint))
@@ -171,7 +173,7 @@ TEST(Brushes, AddBar4CoversFourColumnsOfTheRowRange) {
 
 TEST(ColourSpread, EveryEntryIsEightCopiesOfItsIndex) {
   for (int c = 0; c < 256; ++c) {
-    for (const std::uint8_t b : ColourSpread[c]) ASSERT_EQ(b, c);
+    for (const std::uint8_t b : ColourSpread[static_cast<std::size_t>(c)]) ASSERT_EQ(b, c);
   }
 }
 

@@ -44,9 +44,10 @@ class TestPicture {
 
   TestPicture(int width, int height, std::uint8_t fill = 0, int guard = 3)
       : width_(width), height_(height), guard_(guard), stride_(width + 2 * guard),
-        bytes_(static_cast<std::size_t>(stride_) * (height + 2 * guard), kGuardByte), row_table_(height) {
+        bytes_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height + 2 * guard), kGuardByte),
+        row_table_(static_cast<std::size_t>(height)) {
     for (int y = 0; y < height; ++y) {
-      row_table_[y] = bytes_.data() + Offset(0, y);
+      row_table_[static_cast<std::size_t>(y)] = bytes_.data() + Offset(0, y);
       for (int x = 0; x < width; ++x) at(x, y) = fill;
     }
   }
@@ -61,7 +62,8 @@ class TestPicture {
   // Index into bytes() of pixel (x, y); the guard lies outside 0..width-1
   // and 0..height-1.
   std::size_t Offset(int x, int y) const {
-    return static_cast<std::size_t>(y + guard_) * stride_ + static_cast<std::size_t>(x + guard_);
+    return static_cast<std::size_t>(y + guard_) * static_cast<std::size_t>(stride_) +
+           static_cast<std::size_t>(x + guard_);
   }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
@@ -80,9 +82,10 @@ class TestPicture {
   }
 
   bool GuardIntact() const {
+    const auto stride = static_cast<std::size_t>(stride_);
     for (std::size_t i = 0; i < bytes_.size(); ++i) {
-      const int y = static_cast<int>(i / stride_) - guard_;
-      const int x = static_cast<int>(i % stride_) - guard_;
+      const int y = static_cast<int>(i / stride) - guard_;
+      const int x = static_cast<int>(i % stride) - guard_;
       const bool inside = x >= 0 && x < width_ && y >= 0 && y < height_;
       if (!inside && bytes_[i] != kGuardByte) return false;
     }

@@ -24,7 +24,7 @@ TEST(XImage3StoreConstruction, EveryBitmapStartsEmptyBlackAndUnsized) {
     ASSERT_EQ(store.Bitmaps.size(), static_cast<std::size_t>(c.expected));
     ASSERT_EQ(store.LogPalettes.size(), static_cast<std::size_t>(c.expected));
     ASSERT_EQ(store.RowTables.size(), static_cast<std::size_t>(c.expected));
-    for (int i = 0; i < c.expected; ++i) {
+    for (std::size_t i = 0; i < store.Bitmaps.size(); ++i) {
       EXPECT_EQ(store.Bitmaps[i].Width(), 0);
       EXPECT_EQ(store.Bitmaps[i].Height(), 0);
       for (const RgbColour& colour : store.Bitmaps[i].colours) ASSERT_EQ(colour, RgbColour{});
@@ -161,7 +161,7 @@ class XImage3StoreAssign : public testing::Test {
 TEST_F(XImage3StoreAssign, CopiesRedGreenBlueAndClearsTheFlags) {
   store.AssignPalette(0);
   const std::uint8_t* record = store.LogPalettes[0].bytes;
-  for (int k = 0; k < 256; ++k) {
+  for (std::size_t k = 0; k < 256; ++k) {
     SCOPED_TRACE(k);
     const std::uint8_t* entry = store.Palette + 4 * k;
     EXPECT_EQ(store.Bitmaps[0].colours[k], (RgbColour{entry[0], entry[1], entry[2]}));

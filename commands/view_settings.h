@@ -1,0 +1,61 @@
+// What the user chose for the time view: the response shown, the time
+// span across the picture and the amplitude at its top edge, each its
+// default, Auto or a typed value; and the texts that set them, as the
+// command line and the window's "Other..." dialogs take them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "laplace/response.h"
+
+namespace tdplot {
+
+inline constexpr double kDefaultSpan = 10.0;        // seconds across the picture
+inline constexpr double kDefaultFullScale = 1.28;   // value at the top edge: 100 rows a unit
+inline constexpr double kSmallestSpan = 1e-9;
+inline constexpr double kLargestSpan = 1e9;
+inline constexpr double kSmallestFullScale = 1e-12;
+inline constexpr double kLargestFullScale = 1e12;
+
+struct ViewSettings {
+  Response response = Response::Impulse;
+  bool autoSpan = false;
+  double span = kDefaultSpan;  // when not autoSpan
+  bool autoAmplitude = false;
+  double fullScale = kDefaultFullScale;  // when not autoAmplitude; the range check holds at 110/128 of it
+
+  bool operator==(const ViewSettings&) const = default;
+};
+
+// Each sets its part of settings from text and returns true, or leaves
+// settings as they were and puts a message naming the accepted forms into
+// error.  Blanks around the text do not matter; letters do.
+//   response:  "impulse" or "step"
+//   span:      "auto", or a time: a number with an optional unit ns, us, µs,
+//              ms, s or ks ("5 ms", "20us", "2.5e-3"), from 1 ns to 1e9 s
+//   amplitude: "fixed" (1.28), "auto", or a number from 1e-12 to 1e12
+bool ParseResponse(std::string_view text, ViewSettings& settings, std::string& error);
+bool ParseSpan(std::string_view text, ViewSettings& settings, std::string& error);
+bool ParseAmplitude(std::string_view text, ViewSettings& settings, std::string& error);
+
+// The command-line options that set the view, shared by tdplot and
+// tdplot-cli: "--response", "--span", "--amplitude".  ParseViewOption sets
+// the option's part from value; a bad value gives false and an error that
+// names the option.
+bool IsViewOption(std::string_view option);
+bool ParseViewOption(std::string_view option, std::string_view value, ViewSettings& settings, std::string& error);
+
+// The typed values alone, as the window's "Other..." dialogs take them:
+// a time (in seconds) and an amplitude, without the keywords.
+bool ParseSpanValue(std::string_view text, double& seconds, std::string& error);
+bool ParseAmplitudeValue(std::string_view text, double& fullScale, std::string& error);
+
+// The settings as the command line would write them ("--span 5e-3"):
+// "impulse"/"step", "auto" or the span in seconds, "fixed"/"auto" or the
+// value, each number with %.6g.
+std::string ResponseText(Response response);
+std::string SpanText(const ViewSettings& settings);
+std::string AmplitudeText(const ViewSettings& settings);
+
+}  // namespace tdplot
