@@ -8,7 +8,6 @@
 #   share/man/man1/                        tdplot.1.gz, tdplot-cli.1.gz
 #   share/doc/tdplot/                      copyright, changelog.gz
 #   lib/<multiarch>/qt6/plugins/designer/  libtdplot_designer.so
-#   share/lintian/overrides/               tdplot, with the plugin
 # The Designer plugin goes where Qt 6 keeps its plugins, relative to the
 # prefix; Designer finds it there when the prefix is Qt's own (/usr), and
 # through QT_PLUGIN_PATH=<prefix>/lib/<multiarch>/qt6/plugins otherwise.
@@ -47,11 +46,6 @@ install(FILES ${TDPLOT_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(TARGET tdplot_designer)
   find_package(Qt6 REQUIRED COMPONENTS Core)  # QT6_INSTALL_PLUGINS, in this scope
   tdplot_install_binary(tdplot_designer LIBRARY ${QT6_INSTALL_PLUGINS}/designer)
-  # The one lintian tag that is a false alarm, explained in the file; the
-  # path is the plugin's in the Debian package, which installs under /usr.
-  set(TDPLOT_DESIGNER_PLUGIN usr/${QT6_INSTALL_PLUGINS}/designer/libtdplot_designer.so)
-  configure_file(packaging/lintian-overrides.in ${PROJECT_BINARY_DIR}/lintian/tdplot @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/lintian/tdplot DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 endif()
 
 # Debian's place for the licence and the history, the latter compressed.

@@ -57,7 +57,6 @@ case "$step" in
       usr/share/man/man1/tdplot-cli.1.gz
       usr/share/doc/tdplot/copyright
       usr/share/doc/tdplot/changelog.gz
-      usr/share/lintian/overrides/tdplot
       "${plugin_dir#/}/libtdplot_designer.so"
     )
     for size in 16 22 24 32 48 64 128 256; do
