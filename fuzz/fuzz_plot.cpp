@@ -40,9 +40,11 @@
 #include "commands/check_command.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
+#include "commands/plot_scale.h"
 #include "expr/evaluator.h"
 #include "expr/float_traps.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_state.h"
 
 namespace tdplot {
 namespace {
@@ -80,12 +82,9 @@ void SetUpOnce() {
   for (int y = 0; y < kPictureHeight; ++y) plainRows[y] = g_startPicture[y];
   ClearCommand(plainRows);
   for (int y = 0; y < kPictureHeight; ++y) g_rows[y] = g_block + (kGuard + y) * kStride + kGuard;
-  // Accumulated, as the sampler and the check walk their grid.
-  double t = kPlotStart;
-  for (double& time : g_checkTimes) {
-    time = t;
-    t = t + kPlotStep;
-  }
+  // The times the sampler and the check walk, as the scale gives them.
+  const PlotScale scale;
+  for (int k = 0; k < kCheckedCount; ++k) g_checkTimes[k] = scale.SampleTime(k);
   done = true;
 }
 
@@ -132,18 +131,6 @@ void CheckSamples(bool sampled, bool refused) {
   }
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool SameBits(Complex a, Complex b) { return SameBits(a.re, b.re) && SameBits(a.im, b.im); }
-
-bool SameState(const EvaluatorState& a, const EvaluatorState& b) {
-  for (int i = 0; i < MaxVariables; ++i) {
-    const VariableRecord& x = a.variables[i];
-    const VariableRecord& y = b.variables[i];
-    if (std::strncmp(x.name, y.name, sizeof x.name) != 0 || !SameBits(x.value, y.value)) return false;
-  }
-  return SameBits(a.ans, b.ans);
-}
-
 bool IsCheckTime(double t) {
   for (const double time : g_checkTimes) {
     if (SameBits(t, time)) return true;
@@ -161,12 +148,12 @@ void CheckVerdict(const CurveCheck& check) {
                   check.deviation, spans);
       break;
     case Verdict::Ok:
-      FuzzRequire(check.deviation >= 0 && check.deviation <= kCheckTolerance && spans == 0,
+      FuzzRequire(check.deviation >= 0 && check.deviation <= PlotScale().Tolerance() && spans == 0,
                   "Ok with deviation %g and %zu disagreements", check.deviation, spans);
       break;
     case Verdict::Inaccurate: {
       // Both curves are clipped to the picture's range before comparing.
-      FuzzRequire(check.deviation > kCheckTolerance && check.deviation <= 2 * kCheckClip && spans > 0,
+      FuzzRequire(check.deviation > PlotScale().Tolerance() && check.deviation <= 2 * PlotScale().Clip() && spans > 0,
                   "Inaccurate with deviation %g and %zu disagreements", check.deviation, spans);
       bool largestInside = false;
       double previousEnd = -HUGE_VAL;
