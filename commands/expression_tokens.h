@@ -19,8 +19,8 @@ namespace tdplot {
 struct ExpressionToken {
   enum Kind { Number, Name, Delimiter, Other };
   Kind kind = Other;
-  std::size_t start = 0;  // offset of the first character
-  std::size_t end = 0;    // offset after the last one
+  std::size_t start = 0;    // offset of the first character
+  std::size_t end = 0;      // offset after the last one
   bool afterBlank = false;  // blanks stand right before it
 };
 

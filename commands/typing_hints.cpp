@@ -44,6 +44,13 @@ bool IsWholeNumber(const Scan& scan, std::size_t i) {
 // A number that starts with a digit: what a decimal comma precedes.
 bool IsNumberFromDigit(const Scan& scan, std::size_t i) { return IsNumber(scan, i) && scan.Text(i)[0] != '.'; }
 
+char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerCase(x) == LowerCase(y); });
+}
+
 // The known name that the name token i stands for but for case, or "" when
 // it is known as typed or not at all.  A name before "(" is a call, as the
 // evaluator reads it, and names a function; any other names a value,
@@ -57,12 +64,11 @@ std::string KnownInOtherCase(const Scan& scan, std::size_t i) {
     return known != nullptr && name != known ? known : "";
   }
   const char* known = ValueNameIgnoringCase(name.data(), length);
-  if (name == kTransformVariable || (known != nullptr && name.substr(0, static_cast<std::size_t>(MaxNameLength)) == known)) return {};
+  // The evaluator tells names apart by their first MaxNameLength characters.
+  const bool exact = known != nullptr && name.substr(0, static_cast<std::size_t>(MaxNameLength)) == known;
+  if (exact || name == kTransformVariable) return {};
   if (known != nullptr) return known;
-  const bool transform = name.size() == kTransformVariable.size() &&
-                         std::equal(name.begin(), name.end(), kTransformVariable.begin(),
-                                    [](char a, char b) { return (a | 0x20) == (b | 0x20); });
-  return transform ? std::string(kTransformVariable) : "";
+  return EqualIgnoringCase(name, kTransformVariable) ? std::string(kTransformVariable) : "";
 }
 
 bool IsMiscasedCall(const Scan& scan, std::size_t i) {
@@ -75,8 +81,9 @@ bool IsMiscasedValue(const Scan& scan, std::size_t i) {
 // ---- Advice: what the user should have typed ----
 
 // The text of token i as an operand: a parenthesised group whole, from
-// its "(" to its ")", when that is short (else "(...)", or "..." on the side
-// where the group is not closed); a number or a name as it stands.
+// its "(" to its ")" and with the function name before a call's "(", when
+// that is short (else "(...)", or "..." on the side where the group is not
+// closed); a number or a name as it stands.
 std::string Operand(const Scan& scan, std::size_t i) {
   const bool open = IsOpen(scan, i);
   if (!open && !IsClose(scan, i)) return std::string(scan.Text(i));
@@ -86,7 +93,9 @@ std::string Operand(const Scan& scan, std::size_t i) {
     const auto k = static_cast<std::size_t>(j);
     depth += scan.Is(k, '(') ? 1 : scan.Is(k, ')') ? -1 : 0;
     if (depth != 0) continue;
-    const std::size_t from = scan.tokens[std::min(i, k)].start;
+    std::size_t first = std::min(i, k);
+    if (first > 0 && IsName(scan, first - 1)) --first;  // a call: Sin(s)
+    const std::size_t from = scan.tokens[first].start;
     const std::size_t to = scan.tokens[std::max(i, k)].end;
     return to - from <= kLongestQuotedGroup ? std::string(scan.text.substr(from, to - from)) : "(...)";
   }
@@ -127,14 +136,14 @@ struct MistakePattern {
 };
 
 constexpr MistakePattern kMistakes[] = {
-    {{IsNumber, IsName}, 1, ProductAdvice},    // 2s
-    {{IsNumber, IsOpen}, 1, ProductAdvice},    // 2(s+1)
-    {{IsClose, IsOpen}, 1, ProductAdvice},     // (s+1)(s+2)
-    {{IsClose, IsName}, 1, ProductAdvice},     // (s+1)s
-    {{IsClose, IsNumber}, 1, ProductAdvice},   // (s+1)2
+    {{IsNumber, IsName}, 1, ProductAdvice},                           // 2s
+    {{IsNumber, IsOpen}, 1, ProductAdvice},                           // 2(s+1)
+    {{IsClose, IsOpen}, 1, ProductAdvice},                            // (s+1)(s+2)
+    {{IsClose, IsName}, 1, ProductAdvice},                            // (s+1)s
+    {{IsClose, IsNumber}, 1, ProductAdvice},                          // (s+1)2
     {{IsWholeNumber, IsComma, IsNumberFromDigit}, 1, DecimalAdvice},  // 0,5
-    {{IsMiscasedValue}, 0, ValueCaseAdvice},   // S for s, pi for Pi
-    {{IsMiscasedCall}, 0, FunctionCaseAdvice},  // sqrt(s) for Sqrt(s)
+    {{IsMiscasedValue}, 0, ValueCaseAdvice},                          // S for s, pi for Pi
+    {{IsMiscasedCall}, 0, FunctionCaseAdvice},                        // sqrt(s) for Sqrt(s)
 };
 
 bool Matches(const Scan& scan, const MistakePattern& pattern, std::size_t first) {

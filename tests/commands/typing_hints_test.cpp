@@ -36,6 +36,7 @@ TEST_F(TypingHintsTest, NamesTheMistakeAndWhereItIs) {
       {"1/((s+1)(s+2))", 9, "Multiplication must be written: (s+1)*(s+2), not (s+1)(s+2) (position 9)"},
       {"1/(s+1)s", 8, "Multiplication must be written: (s+1)*s, not (s+1)s (position 8)"},
       {"(s+1)2", 6, "Multiplication must be written: (s+1)*2, not (s+1)2 (position 6)"},
+      {"1/Sqrt(s)(s+1)", 10, "Multiplication must be written: Sqrt(s)*(s+1), not Sqrt(s)(s+1) (position 10)"},
       {"1/(s*(s+1)(s^2+2*s+1+4*s^3))", 11, "Multiplication must be written: (s+1)*(...), not (s+1)(...) (position 11)"},
       {"1/(2(s+1)", 5, "Multiplication must be written: 2*(s+1), not 2(s+1) (position 5)"},
       {"1/(2(s+1", 5, "Multiplication must be written: 2*(..., not 2(... (position 5)"},
