@@ -27,6 +27,24 @@ struct Scan {
   }
 };
 
+// "2exp(-s)" reads as the number "2e" (an exponent without digits is 0)
+// and the name "xp", but what was meant is 2 times exp: a bare exponent
+// letter right before a name joins that name again.
+std::vector<ExpressionToken> AsMeant(std::string_view text, std::vector<ExpressionToken> tokens) {
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    ExpressionToken& number = tokens[i];
+    ExpressionToken& name = tokens[i + 1];
+    const char last = text[number.end - 1];
+    if (number.kind != ExpressionToken::Number || name.kind != ExpressionToken::Name || name.afterBlank ||
+        (last != 'e' && last != 'E')) {
+      continue;
+    }
+    --number.end;
+    name.start = number.end;
+  }
+  return tokens;
+}
+
 // ---- Shapes: what one token of a pattern must be ----
 
 using Shape = bool (*)(const Scan&, std::size_t);
@@ -43,6 +61,12 @@ bool IsWholeNumber(const Scan& scan, std::size_t i) {
 }
 // A number that starts with a digit: what a decimal comma precedes.
 bool IsNumberFromDigit(const Scan& scan, std::size_t i) { return IsNumber(scan, i) && scan.Text(i)[0] != '.'; }
+
+// An exponent sign without digits before a name ("2e-s") is no product
+// that anyone meant: no hint quotes it.
+bool IsProductNumber(const Scan& scan, std::size_t i) {
+  return IsNumber(scan, i) && scan.text[scan.tokens[i].end - 1] != '+' && scan.text[scan.tokens[i].end - 1] != '-';
+}
 
 char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -136,8 +160,8 @@ struct MistakePattern {
 };
 
 constexpr MistakePattern kMistakes[] = {
-    {{IsNumber, IsName}, 1, ProductAdvice},                           // 2s
-    {{IsNumber, IsOpen}, 1, ProductAdvice},                           // 2(s+1)
+    {{IsProductNumber, IsName}, 1, ProductAdvice},                    // 2s
+    {{IsProductNumber, IsOpen}, 1, ProductAdvice},                    // 2(s+1)
     {{IsClose, IsOpen}, 1, ProductAdvice},                            // (s+1)(s+2)
     {{IsClose, IsName}, 1, ProductAdvice},                            // (s+1)s
     {{IsClose, IsNumber}, 1, ProductAdvice},                          // (s+1)2
@@ -157,7 +181,7 @@ bool Matches(const Scan& scan, const MistakePattern& pattern, std::size_t first)
 }  // namespace
 
 std::vector<TypingHint> TypingHints(std::string_view text) {
-  Scan scan{text, ExpressionTokens(text)};
+  Scan scan{text, AsMeant(text, ExpressionTokens(text))};
   std::vector<TypingHint> hints;
   std::vector<Advice> given;
   for (std::size_t first = 0; first < scan.tokens.size(); ++first) {

@@ -3,7 +3,8 @@
 // 1 as the evaluator's messages count.  They look at the shape of the text
 // only, so they are given only for the mistakes that have an unmistakable
 // shape: a product without its "*" (2s, 2(s+1), (s+1)(s+2), (s+1)s,
-// (s+1)2), a decimal comma between digits (0,5), and a name that is
+// (s+1)2, and 2exp, which the evaluator reads as the number 2e and the
+// name xp), a decimal comma between digits (0,5), and a name that is
 // unknown as typed but known in another case (S for s, sqrt for Sqrt).
 #pragma once
 

@@ -42,6 +42,7 @@ TEST_F(TypingHintsTest, NamesTheMistakeAndWhereItIs) {
       {"1/(2(s+1", 5, "Multiplication must be written: 2*(..., not 2(... (position 5)"},
       // A number keeps its exponent and decimals; blanks before count.
       {"2e-3s", 5, "Multiplication must be written: 2e-3*s, not 2e-3s (position 5)"},
+      {"1/(2ex+1)", 5, "Multiplication must be written: 2*ex, not 2ex (position 5)"},  // not the number 2e
       {"  1 + 0.5s", 10, "Multiplication must be written: 0.5*s, not 0.5s (position 10)"},
       {"Sin(0,5)", 6, "The decimal separator is a point: 0.5, not 0,5 (position 6)"},
       {"12,75e1/s", 3, "The decimal separator is a point: 12.75e1, not 12,75e1 (position 3)"},
@@ -61,7 +62,7 @@ TEST_F(TypingHintsTest, NoHintWithoutTheShapeOfAMistake) {
                            "x2s", "s2(s)",  // names take digits
                            "1.5,2", "1,.5", "1, 5", "x,5",  // no decimal comma
                            "Sine(s)", "q", "SS",           // no known name in any case
-                           "K=2", "s(s+1)", "", "\x80\xff"}) {
+                           "K=2", "s(s+1)", "2e-s", "", "\x80\xff"}) {
     EXPECT_TRUE(TypingHints(text).empty()) << text << ": " << TypingHints(text)[0].text;
   }
 }
@@ -85,6 +86,11 @@ TEST_F(TypingHintsTest, OneHintOfEachKindInTextOrder) {
   EXPECT_EQ(hints[0].position, 5);
   EXPECT_EQ(hints[1].text, "Names are case-sensitive: did you mean s? (position 10)");
   EXPECT_EQ(hints[2].position, 13);
+  // Two mistakes in one word: the product and the case of exp.
+  const std::vector<TypingHint> both = TypingHints("2exp(-s)");
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].text, "Multiplication must be written: 2*exp, not 2exp (position 2)");
+  EXPECT_EQ(both[1].text, "Function names are case-sensitive: did you mean Exp? (position 2)");
 }
 
 }  // namespace
