@@ -13,6 +13,7 @@
 #include "commands/messages.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
+#include "commands/plot_report.h"
 #include "commands/plot_session.h"
 #include "commands/view_settings.h"
 #include "expr/evaluate_trapped.h"
@@ -56,7 +57,18 @@ constexpr const char* kUsage =
     "      --version       show the version\n"
     "  --                  what follows is an expression, even if it starts with '-'\n"
     "\n"
+    "A failed expression's message on standard error may be followed by lines\n"
+    "\"tdplot-cli: hint: ...\" (a likely typing mistake, which sample left the range).\n"
+    "With no EXPRESSION, --eval, --run2 or -o there is nothing to do: exit status 2.\n"
     "Exit status: 0 success, 1 an expression or evaluation failed, 2 usage or file error.\n";
+
+// What tdplot-cli says when it plots but nothing keeps the result.
+constexpr const char* kNothingWritten =
+    "nothing written: add -o FILE for the picture, --samples FILE, --check or --scale";
+
+// The window's hint that Auto amplitude would draw a curve, in this
+// command's words.
+constexpr const char* kAutoAmplitudeHint = "--amplitude auto draws it";
 
 enum class PictureFormat { Jpeg, Png, Pgm };
 
@@ -192,6 +204,16 @@ Options ParseOptions(int argc, const char* const* argv) {
   return options;
 }
 
+// Nothing to do: no text to plot or evaluate, and no picture to write.
+bool HasWork(const Options& options) {
+  return !options.expressions.empty() || !options.evaluations.empty() || options.run2 || options.output;
+}
+
+// Whether anything that plotting computes reaches a file or the output.
+bool WritesPlots(const Options& options) {
+  return options.output || options.samplesPath || options.check || options.scale;
+}
+
 // Runs one --eval; returns the error text, empty on success.
 std::string RunEvaluation(const Evaluation& evaluation, std::ostream& out) {
   if (evaluation.text.size() >= kExpressionCapacity) return ExpressionTooLongText(evaluation.text.size());
@@ -270,11 +292,18 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     return 0;
   }
 
+  if (!HasWork(options)) {
+    err << "tdplot-cli: nothing to do: give an EXPRESSION, --eval TEXT, --run2 or -o FILE\n" << kUsage;
+    return 2;
+  }
+
   bool failed = false;
   const auto report = [&](const std::string& what, const std::string& message) {
     err << "tdplot-cli: " << what << ": " << message << "\n";
     failed = true;
   };
+  // What the window's status line adds to a failed Plot, one line each.
+  const auto hint = [&](const std::string& text) { err << "tdplot-cli: hint: " << text << "\n"; };
 
   for (const Evaluation& evaluation : options.evaluations) {
     if (std::string error = RunEvaluation(evaluation, out); !error.empty()) report(evaluation.text, error);
@@ -292,6 +321,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     if (plot.outcome.sampled) AppendSamples(csv, i, plot.sampledAt, plot.samples);
     if (plot.outcome.kind != PlotOutcome::Drawn) {
       report(expression, plot.outcome.message);
+      for (const std::string& text : PlotFailureHints(expression, plot)) hint(text);
+      if (plot.autoAmplitudeFits) hint(kAutoAmplitudeHint);
       continue;
     }
     if (options.check) PrintCheck(plot.check, expression, out);
@@ -300,6 +331,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (options.run2) {
     if (std::string error = session.Run2(); !error.empty()) report("--run2", error);
   }
+
+  if (!options.expressions.empty() && !WritesPlots(options)) err << "tdplot-cli: " << kNothingWritten << "\n";
 
   int status = failed ? 1 : 0;
   if (options.samplesPath) {

@@ -4,8 +4,12 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
+#include "commands/expression_tokens.h"
 #include "commands/scale_text.h"
+#include "commands/typing_hints.h"
 #include "expr/evaluator.h"
 #include "laplace/nice_value.h"
 
@@ -73,6 +77,59 @@ std::string FunctionHintText(std::string_view text, int errorOffset) {
   const char* known = FunctionNameIgnoringCase(name.c_str(), static_cast<int>(name.size()));
   if (known == nullptr) return {};
   return "Function names are case-sensitive: did you mean " + std::string(known) + "?";
+}
+
+std::vector<std::string> PlotFailureHints(std::string_view text, const PlotReport& report) {
+  std::vector<std::string> hints;
+  switch (report.outcome.kind) {
+    case PlotOutcome::AmplitudeOutOfRange: {
+      const int k = report.outcome.outOfRangeSample;
+      if (k >= 0 && static_cast<std::size_t>(k) < report.samples.size()) {
+        hints.push_back(OutOfRangeText(report.samples[static_cast<std::size_t>(k)], report.sampledAt.SampleTime(k),
+                                       report.sampledAt));
+      }
+      break;
+    }
+    case PlotOutcome::Failed:
+      // A fault or a refused length says all there is in its message.
+      if (report.outcome.status == StatusOk) break;
+      for (TypingHint& hint : TypingHints(text)) hints.push_back(std::move(hint.text));
+      break;
+    case PlotOutcome::Drawn:
+      break;
+  }
+  return hints;
+}
+
+std::string AssignmentText(std::string_view text, const EvaluatorState& after) {
+  const std::vector<ExpressionToken> tokens = ExpressionTokens(text);
+  const auto is = [&](std::size_t i, char delimiter) {
+    return i < tokens.size() && tokens[i].kind == ExpressionToken::Delimiter && text[tokens[i].start] == delimiter;
+  };
+  std::vector<std::string> names;
+  std::string said;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    // Where the grammar lets an assignment start: first in the text, in
+    // parentheses or as an argument.
+    const bool starts = i == 0 || is(i - 1, '(') || is(i - 1, ',');
+    if (!starts || tokens[i].kind != ExpressionToken::Name || !is(i + 1, '=')) continue;
+    // Names are told apart by their first MaxNameLength characters.
+    const std::string name(
+        text.substr(tokens[i].start, std::min(tokens[i].end - tokens[i].start, std::size_t{MaxNameLength})));
+    if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+    names.push_back(name);
+    // Nothing after the "=" removes the name.
+    std::string part = name + " removed";
+    if (i + 2 < tokens.size()) {
+      const VariableRecord* record = std::find_if(std::begin(after.variables), std::end(after.variables),
+                                                  [&name](const VariableRecord& r) { return name == r.name; });
+      if (record == std::end(after.variables)) continue;
+      const Complex v = record->value;
+      part = name + " = " + (v.im == 0 ? Format("%.6g", v.re) : Format("%.6g%+.6gi", v.re, v.im)) + " stored";
+    }
+    said += (said.empty() ? "" : ", ") + part;
+  }
+  return said;
 }
 
 std::string ReadoutText(int column, int row, double curveValue, const PlotScale& scale) {

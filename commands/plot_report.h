@@ -1,6 +1,6 @@
 // What the status line under the buttons says: the verdict of the check
-// after a plot, why a plot left the amplitude range, a hint after a
-// misspelt function name, and the readout under the mouse.  Plain text
+// after a plot, why a plot left the amplitude range, hints after a typing
+// mistake, what a plotted text assigned, and the readout under the mouse.  Plain text
 // (UTF-8); the window only shows it.
 #pragma once
 
@@ -11,6 +11,7 @@
 
 #include "commands/plot_scale.h"
 #include "commands/plot_session.h"
+#include "expr/evaluator.h"
 #include "laplace/curve_check.h"
 
 namespace tdplot {
@@ -29,6 +30,19 @@ std::string OutOfRangeText(double value, double time, const PlotScale& scale = {
 // ("sin" for "Sin"): names the right one.  "" otherwise.  errorOffset is
 // where the evaluation stopped, on the name or a blank after it.
 std::string FunctionHintText(std::string_view text, int errorOffset);
+
+// After a Plot that failed: the hints that follow its message.  Out of
+// range, which sample left the range and when (OutOfRangeText); rejected
+// by the evaluator, the typing hints for text (typing_hints.h); nothing
+// for any other failure.
+std::vector<std::string> PlotFailureHints(std::string_view text, const PlotReport& report);
+
+// After a Plot that evaluated text to its end: what the text stored in or
+// removed from the variables, "k = 0.5 stored", "k removed", each name once,
+// in the order of the text, joined by ", ".  The values are those in the
+// evaluator's state after the Plot (after).  "" for a text that assigns
+// nothing.
+std::string AssignmentText(std::string_view text, const EvaluatorState& after);
 
 // The readout for the mouse over picture pixel (column, row), rows counted
 // from the bottom: the time, the latest curve's value there (left out when

@@ -597,14 +597,38 @@ void RestoreEvaluatorState(const EvaluatorState& state) {
   ConstantTable[AnsRecord].value = state.ans;
 }
 
+namespace {
+
+char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// recordName equals name[0..length) but for case.
+bool NameIsIgnoringCase(const char* recordName, const char* name, int length) {
+  for (int i = 0; i < length; ++i) {
+    if (recordName[i] == '\0' || LowerCase(recordName[i]) != LowerCase(name[i])) return false;
+  }
+  return recordName[length] == '\0';
+}
+
+}  // namespace
+
 const char* FunctionNameIgnoringCase(const char* name, int length) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   for (const FunctionRecord* record = FunctionTable; record->argumentCount != 0; ++record) {
-    const int size = static_cast<int>(std::strlen(record->name));
-    if (size != length) continue;
-    bool same = true;
-    for (int i = 0; i < length && same; ++i) same = lower(record->name[i]) == lower(name[i]);
-    if (same) return record->name;
+    if (NameIsIgnoringCase(record->name, name, length)) return record->name;
+  }
+  return nullptr;
+}
+
+const char* ValueNameIgnoringCase(const char* name, int length) {
+  if (length <= 0) return nullptr;
+  const int kept = length < MaxNameLength ? length : MaxNameLength;
+  // Exact first, as FindValue looks names up; then ignoring case.
+  for (const auto same : {&NameIs, &NameIsIgnoringCase}) {
+    for (const VariableRecord& record : VariableTable) {
+      if (record.name[0] != '\0' && same(record.name, name, kept)) return record.name;
+    }
+    for (const VariableRecord* record = ConstantTable; record->name[0] != '\0'; ++record) {
+      if (same(record->name, name, kept)) return record->name;
+    }
   }
   return nullptr;
 }

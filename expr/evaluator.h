@@ -91,6 +91,13 @@ void RestoreEvaluatorState(const EvaluatorState& state);
 // only helps to explain an "Unrecognized function".
 const char* FunctionNameIgnoringCase(const char* name, int length);
 
+// The same for values: the user variable or constant whose name equals
+// name[0..length) (its first MaxNameLength characters, as names are told
+// apart) but for case ("pi" gives "Pi"), or nullptr.  A name that matches
+// exactly is returned itself, so that a caller can tell a known name from
+// a miscased one.  The text stays valid until the variables change.
+const char* ValueNameIgnoringCase(const char* name, int length);
+
 // Puts the tables back as they are at program start (all variables free,
 // "ans" = 0).  The program never does this; tests do, to stay independent.
 void ResetEvaluator();

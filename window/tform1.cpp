@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "commands/messages.h"
 #include "commands/plot_area.h"
@@ -297,28 +299,31 @@ void TForm1::ShowError(const std::string& text) {
 
 void TForm1::Button1Click() {
   Guarded([this] {
-    const QByteArray text = Edit1->text().toUtf8();
-    const PlotReport report = session_->Plot(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const QByteArray bytes = Edit1->text().toUtf8();
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const PlotReport report = session_->Plot(text);
+    // A text that was evaluated to its end did its assignments: say so
+    // first, since a text like "k=0.5" plots the value it stores.
+    const std::string assigned =
+        report.outcome.kind == PlotOutcome::Failed ? std::string() : AssignmentText(text, SaveEvaluatorState());
     switch (report.outcome.kind) {
       case PlotOutcome::Drawn:
         ShowPicture();
-        Report({VerdictText(report.check, report.scale),
+        Report({assigned, VerdictText(report.check, report.scale),
                 report.nonFiniteSamples > 0 ? NonFiniteText(report.nonFiniteSamples) : std::string(),
                 LeftOutText(report.leftOut),
                 std::isnan(report.suggestedSpan) ? std::string() : SpanHintText(report.suggestedSpan)});
         break;
       case PlotOutcome::AmplitudeOutOfRange: {
-        const int k = report.outcome.outOfRangeSample;
-        Report({OutOfRangeText(report.samples[static_cast<std::size_t>(k)], report.sampledAt.SampleTime(k),
-                               report.sampledAt),
-                report.autoAmplitudeFits ? AutoAmplitudeHintText() : std::string()});
+        std::vector<std::string> parts{assigned};
+        for (std::string& hint : PlotFailureHints(text, report)) parts.push_back(std::move(hint));
+        if (report.autoAmplitudeFits) parts.push_back(AutoAmplitudeHintText());
+        Report(parts);
         CurrentDialogs().ShowMessage(this, QString::fromStdString(report.outcome.message), MessageKind::Information);
         break;
       }
       case PlotOutcome::Failed:
-        Report({report.outcome.status == StatusUnknownFunction
-                    ? FunctionHintText(text.toStdString(), report.outcome.errorOffset)
-                    : std::string()});
+        Report(PlotFailureHints(text, report));
         ShowError(report.outcome.message);
         break;
     }
@@ -466,8 +471,10 @@ void TForm1::Button4Click() {
     const IndexedBitmap picture = xmg->Bitmaps[0];
     const QString chosen = SaveDialog1->Execute(this);
     if (chosen.isEmpty()) return;
-    const std::string error = SaveImageCommand(picture, QFile::encodeName(chosen).toStdString());
-    if (!error.empty()) ShowError(error);
+    const SavedImage saved = SaveImage(picture, QFile::encodeName(chosen).toStdString());
+    // The line under the buttons first: it stays readable under the error box.
+    if (const std::string said = SavedImageText(saved, picture); !said.empty()) Report({said});
+    if (!saved.error.empty()) ShowError(saved.error);
   });
 }
 
@@ -477,9 +484,14 @@ void TForm1::Edit1KeyPress(char& key) {
   if (key == '\r') Button1->click();
 }
 
+// The verdict and the marks described the text that the preset replaces:
+// the status line names the preset instead, until the next Plot.
 void TForm1::SetPreset(QAction* TForm1::*item) {
   for (std::size_t i = 0; i < kPresetCount; ++i) {
-    if (kPresetItems[i].action == item) Edit1->setText(kCircuitPresets[i].expression);
+    if (kPresetItems[i].action != item) continue;
+    Edit1->setText(kCircuitPresets[i].expression);
+    Margins->SetDoubtfulColumns({});
+    Report({kCircuitPresets[i].caption});
   }
 }
 

@@ -123,7 +123,9 @@ std::vector<Case> PlotCases() {
       {"1e999 is infinite", {"1e999"}, 1, "tdplot-cli: 1e999: Invalid floating point operation\n"},
       {"1e-999 is zero", {"1e-999"}, 0, ""},
       {"32-digit literal", {"12345678901234567890123456789012/s"}, 1,
-       "tdplot-cli: 12345678901234567890123456789012/s: Amplitude out of range!\n"},
+       "tdplot-cli: 12345678901234567890123456789012/s: Amplitude out of range!\n"
+       "tdplot-cli: hint: f(t) = 1.23e+31 at t = 0.05 s: the response must stay within \u00b11.1 up to t = 6.25 s\n"
+       "tdplot-cli: hint: --amplitude auto draws it\n"},
       {"division by zero", {"1/1e-200"}, 1, "tdplot-cli: 1/1e-200: Floating point division by zero\n"},
       {"invalid operation", {"Exp(1000)"}, 1, "tdplot-cli: Exp(1000): Invalid floating point operation\n"},
       {"overflow", {"1e200*1e200"}, 1, "tdplot-cli: 1e200*1e200: Floating point overflow\n"},
@@ -134,11 +136,15 @@ std::vector<Case> PlotCases() {
 }
 
 TEST(CliBadInput, PlotsEndWithTheirMessageAndStatus) {
+  // None of the cases asks for any output: the last line says which
+  // options write something.
+  const std::string nothingWritten =
+      "tdplot-cli: nothing written: add -o FILE for the picture, --samples FILE, --check or --scale\n";
   for (const Case& c : PlotCases()) {
     const Result r = RunCli(c.args);
     EXPECT_TRUE(r.exited) << c.name;
     EXPECT_EQ(r.status, c.status) << c.name;
-    EXPECT_EQ(r.err, c.err) << c.name;
+    EXPECT_EQ(r.err, c.err + nothingWritten) << c.name;
   }
 }
 

@@ -70,6 +70,79 @@ TEST(Cli, FailuresNameTheTextAndTheMessageAndGoOn) {
   EXPECT_EQ(run.out, "2 0\n");
 }
 
+// The window's status line hints follow the unchanged message line; texts
+// that only look like a mistake get none.  --check writes nothing for a
+// failed expression, so standard error holds these lines alone.
+TEST(Cli, HintsFollowTheMessageLine) {
+  const struct {
+    const char* expression;
+    const char* err;
+  } cases[] = {
+      {"1/(s^2+2s+1)",
+       "tdplot-cli: 1/(s^2+2s+1): Unbalanced parenthesis at position 9\n"
+       "tdplot-cli: hint: Multiplication must be written: 2*s, not 2s (position 9)\n"},
+      {"1/(s+0,5)",
+       "tdplot-cli: 1/(s+0,5): Unbalanced parenthesis at position 7\n"
+       "tdplot-cli: hint: The decimal separator is a point: 0.5, not 0,5 (position 7)\n"},
+      {"1/(S+1)",
+       "tdplot-cli: 1/(S+1): Unknown variable at position 4\n"
+       "tdplot-cli: hint: Names are case-sensitive: did you mean s? (position 4)\n"},
+      {"sin(s)",
+       "tdplot-cli: sin(s): Unrecognized function at position 3\n"
+       "tdplot-cli: hint: Function names are case-sensitive: did you mean Sin? (position 1)\n"},
+      {"1/(s^2+2*s+1)+q", "tdplot-cli: 1/(s^2+2*s+1)+q: Unknown variable at position 15\n"},
+      {"1/(2e3*s+0.5+Sin(s)*(s+1)*(s+2)+q)",
+       "tdplot-cli: 1/(2e3*s+0.5+Sin(s)*(s+1)*(s+2)+q): Unknown variable at position 33\n"},
+      {"1/1e-200", "tdplot-cli: 1/1e-200: Floating point division by zero\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunTool({"--check", c.expression});
+    EXPECT_EQ(run.status, 1) << c.expression;
+    EXPECT_EQ(run.err, c.err) << c.expression;
+  }
+}
+
+// Nothing to plot, evaluate or write: the usage goes to standard error.
+TEST(Cli, WithNothingToDoItShowsTheUsageAndExitsWithTwo) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {}, {"--check"}, {"--span", "5ms", "--amplitude", "auto"}, {"--at", "1,2"}, {"--samples", "-"}}) {
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.err.rfind("tdplot-cli: nothing to do: give an EXPRESSION, --eval TEXT, --run2 or -o FILE\n"
+                            "Usage: tdplot-cli ",
+                            0),
+              0u)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--eval", "1"}, {"--run2"}}) {
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.status, 0) << args[0];
+    EXPECT_EQ(run.err, "") << args[0];
+  }
+}
+
+// Expressions plotted for nothing: a last line names what writes; the exit
+// status stays that of the expressions.
+TEST(Cli, PlotsThatNothingKeepsAreToldWhichOptionsWrite) {
+  const std::string nothing =
+      "tdplot-cli: nothing written: add -o FILE for the picture, --samples FILE, --check or --scale\n";
+  EXPECT_EQ(RunTool({"1/(s+1)"}).err, nothing);
+  const CliRun failed = RunTool({"q", "--eval", "2"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.err, "tdplot-cli: q: Unknown variable at position 1\n" + nothing);
+  const std::string picture = ::testing::TempDir() + "tdplot_cli_written.pgm";
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"-o", picture}, {"--samples", picture}, {"--check"}, {"--scale"}}) {
+    std::vector<std::string> run = args;
+    run.push_back("1/(s+1)");
+    const CliRun written = RunTool(run);
+    EXPECT_EQ(written.status, 0) << args[0];
+    EXPECT_EQ(written.err, "") << args[0];
+  }
+  std::filesystem::remove(picture);
+}
+
 TEST(Cli, UsageErrorsExitWithTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"--bogus"}, {"-o"}, {"-o", "x.gif"}, {"--at", "1"}, {"--at", "1,2,3"}, {"--run2=yes"},
@@ -87,6 +160,8 @@ TEST(Cli, SamplesAreWrittenForEveryExpressionThatSampled) {
   const CliRun run = RunTool({"--samples", "-", "1/s", "2/s", "q", "1/(s+1)"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "tdplot-cli: 2/s: Amplitude out of range!\n"
+                     "tdplot-cli: hint: f(t) = 2 at t = 0.05 s: the response must stay within \u00b11.1 up to t = 6.25 s\n"
+                     "tdplot-cli: hint: --amplitude auto draws it\n"
                      "tdplot-cli: q: Unknown variable at position 1\n");
   std::istringstream lines(run.out);
   std::string line;
@@ -186,8 +261,14 @@ TEST(Cli, ScaleAndSamplesFollowTheView) {
   const CliRun run = RunTool({"--check", "--scale", "--span", "5 ms", "--amplitude", "2", "1/(1e-3*s+1)",
                               "1000/(1e-3*s+1)", "0.5/(s*(1e-3*s+1))"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "tdplot-cli: 1/(1e-3*s+1): Amplitude out of range!\n"
-                     "tdplot-cli: 1000/(1e-3*s+1): Amplitude out of range!\n");
+  EXPECT_EQ(run.err,
+            "tdplot-cli: 1/(1e-3*s+1): Amplitude out of range!\n"
+            "tdplot-cli: hint: f(t) = 975 at t = 0.025 ms: the response must stay within \u00b11.72 up to t = 3.125 ms\n"
+            "tdplot-cli: hint: --amplitude auto draws it\n"
+            "tdplot-cli: 1000/(1e-3*s+1): Amplitude out of range!\n"
+            "tdplot-cli: hint: f(t) = 9.75e+05 at t = 0.025 ms: the response must stay within \u00b11.72 up to t = "
+            "3.125 ms\n"
+            "tdplot-cli: hint: --amplitude auto draws it\n");
   EXPECT_EQ(run.out.substr(run.out.find('\n') + 1), "0.005\t2\t0.5/(s*(1e-3*s+1))\n");
   EXPECT_EQ(run.out.rfind("ok\t", 0), 0u) << run.out;
   // At Auto amplitude both fit, and the second sets the scale.

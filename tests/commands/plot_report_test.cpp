@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "commands/plot_scale.h"
+#include "commands/plot_session.h"
+#include "expr/evaluator.h"
+#include "tests/support/picture_support.h"
 
 namespace tdplot {
 namespace {
@@ -56,6 +60,63 @@ TEST(PlotReport, HintNamesTheFunctionThatDiffersOnlyInCase) {
       {"sin(1)", 99, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FunctionHintText(c.text, c.errorOffset), c.hint) << c.text;
+}
+
+// The text is evaluated as a Plot evaluates it (s bound), and the report
+// reads the variables it left.
+TEST(PlotReport, AssignmentTextSaysWhatTheTextStoredAndRemoved) {
+  const struct {
+    const char* text;
+    const char* said;
+  } cases[] = {
+      {"k=0.5", "k = 0.5 stored"},
+      {"k = -2/3", "k = -0.666667 stored"},
+      {"z=1+2*I", "z = 1+2i stored"},
+      {"z=s-2*I", "z = 1-2i stored"},
+      {"k=", "k removed"},
+      {"(a=2)*(b=3)+(a=4)", "a = 4 stored, b = 3 stored"},
+      {"Sqrt(r=4)/s", "r = 4 stored"},
+      {"abcdefghijklmnopqrstuvwxyz=2", "abcdefghijklmnopqrst = 2 stored"},  // names keep 20 characters
+      {"1/(s+1)", ""},
+      {"s*(1/(s+1))", ""},
+  };
+  for (const auto& c : cases) {
+    ResetEvaluator();
+    SetVariable("k", Complex(1, 0));
+    SetVariable("s", Complex(1, 0));
+    Complex value;
+    int offset = 0;
+    ASSERT_EQ(EvaluateExpression(c.text, value, offset), StatusOk) << c.text;
+    EXPECT_EQ(AssignmentText(c.text, SaveEvaluatorState()), c.said) << c.text;
+  }
+  ResetEvaluator();
+}
+
+// What follows a failed Plot's message: the typing hints of a rejected
+// text, the sample that left the range; nothing after a fault or a refused
+// length, whose message says it all.
+TEST(PlotReport, PlotFailureHintsFollowTheKindOfFailure) {
+  const struct {
+    std::string text;
+    std::vector<std::string> hints;
+  } cases[] = {
+      {"1/(s+0,5)", {"The decimal separator is a point: 0.5, not 0,5 (position 7)"}},
+      {"1/(S+2s)",
+       {"Names are case-sensitive: did you mean s? (position 4)",
+        "Multiplication must be written: 2*s, not 2s (position 7)"}},
+      {"2/s", {OutOfRangeText(2.0, 0.05)}},
+      {"1/(s+1)", {}},
+      {"1/1e-200", {}},
+      {"Exp(1000)+2s", {}},                  // a fault before the evaluator's verdict
+      {"2(s+1)" + std::string(114, ' '), {}},  // 120 characters: refused unread
+  };
+  for (const auto& c : cases) {
+    ResetEvaluator();
+    testing_support::PlotPicture picture;
+    PlotSession session(picture.store);
+    EXPECT_EQ(PlotFailureHints(c.text, session.Plot(c.text)), c.hints) << c.text;
+  }
+  ResetEvaluator();
 }
 
 TEST(PlotReport, ReadoutShowsTimeCurveAndCursor) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "commands/plot_command.h"
 #include "tests/support/picture_support.h"
@@ -81,6 +82,32 @@ TEST_F(SaveImageTest, AFileThatCannotBeCreatedIsReportedByName) {
   const std::string path = folder + "/no/such/folder/plot.jpg";
   EXPECT_EQ(SaveImageCommand(picture.store.Bitmaps[0], path), "Cannot create file " + path);
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The status line's words: the path as written, its size in whole
+// kilobytes rounded up, or why the system refused the file.
+TEST_F(SaveImageTest, SavedImageTextNamesTheFileAndItsSizeOrTheReason) {
+  const SavedImage saved = SaveImage(picture.store.Bitmaps[0], folder + "/plot");
+  ASSERT_EQ(saved.error, "");
+  const std::size_t size = static_cast<std::size_t>(std::filesystem::file_size(folder + "/plot.jpg"));
+  EXPECT_EQ(saved.bytes, size);
+  const std::size_t kilobytes = size / 1024 + 1;  // a JPEG is never a whole number of kilobytes
+  EXPECT_EQ(SavedImageText(saved, picture.store.Bitmaps[0]),
+            "Saved " + folder + "/plot.jpg (400 x 256 JPEG, " + std::to_string(kilobytes) + " KB)");
+
+  std::filesystem::create_directories(folder + "/taken.jpg");
+  const struct {
+    std::string chosen;
+    const char* said;
+  } failures[] = {
+      {folder + "/no/such/folder/plot.jpg", "Not saved: No such file or directory"},
+      {folder + "/taken.jpg", "Not saved: Is a directory"},
+  };
+  for (const auto& f : failures) {
+    const SavedImage failed = SaveImage(picture.store.Bitmaps[0], f.chosen);
+    EXPECT_EQ(failed.error, "Cannot create file " + JpegFileName(f.chosen)) << f.chosen;
+    EXPECT_EQ(SavedImageText(failed, picture.store.Bitmaps[0]), f.said) << f.chosen;
+  }
 }
 
 TEST_F(SaveImageTest, PathsLongerThan119CharactersAreSavedWhole) {

@@ -254,6 +254,9 @@ class TForm1Test : public QObject {
     // Row 227 at column 101 was yellow on screen only after the click.
     const std::size_t at = (static_cast<std::size_t>(255 - 227) * 400 + 101) * 3;
     for (std::size_t c = 0; c < 3; ++c) QVERIFY(jpeg.rgb[at + c] < 60);
+    // Whole kilobytes, rounded up.
+    const QString kilobytes = QString::number((bytes.size() + 1023) / 1024);
+    QCOMPARE(form->StatusLine->text(), "Saved " + folder.filePath("plot.jpg") + " (400 x 256 JPEG, " + kilobytes + " KB)");
   }
 
   void saveImageCancelAndFailure() {
@@ -267,6 +270,7 @@ class TForm1Test : public QObject {
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].first, "Cannot create file " + folder.filePath("missing/plot.jpg") + ".");
     QCOMPARE(dialogs.messages[0].second, MessageKind::Error);
+    QCOMPARE(form->StatusLine->text(), QString("Not saved: No such file or directory"));
   }
 
   void run2DrawsFiftyDots() {
@@ -369,7 +373,82 @@ class TForm1Test : public QObject {
     form->Edit1->setText("1/(s*cosh(Sqrt(s)))");
     form->Button1->click();
     QCOMPARE(dialogs.messages.at(1).first, QString("Unrecognized function at position 9."));
-    QCOMPARE(form->StatusLine->text(), QString("Function names are case-sensitive: did you mean Cosh?"));
+    QCOMPARE(form->StatusLine->text(), QString("Function names are case-sensitive: did you mean Cosh? (position 6)"));
+  }
+
+  // The message box says what it always said; the status line says what
+  // the user most likely meant.
+  void statusLineHintsATypingMistake_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("product") << "1/(s^2+2s+1)"
+                             << "Unbalanced parenthesis at position 9."
+                             << "Multiplication must be written: 2*s, not 2s (position 9)";
+    QTest::newRow("comma") << "1/(s+0,5)"
+                           << "Unbalanced parenthesis at position 7."
+                           << "The decimal separator is a point: 0.5, not 0,5 (position 7)";
+    QTest::newRow("case") << "1/(S+1)"
+                          << "Unknown variable at position 4."
+                          << "Names are case-sensitive: did you mean s? (position 4)";
+    QTest::newRow("two") << "1/(S+2s)"
+                         << "Unknown variable at position 4."
+                         << "Names are case-sensitive: did you mean s? (position 4).  "
+                            "Multiplication must be written: 2*s, not 2s (position 7)";
+    QTest::newRow("none") << "1/(2e3*s+q)"
+                          << "Unknown variable at position 10."
+                          << "";
+  }
+  void statusLineHintsATypingMistake() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, status);
+    form->Button1->click();  // a verdict that the failure replaces
+    form->Edit1->setText(text);
+    form->Button1->click();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].first, message);
+    QCOMPARE(form->StatusLine->text(), status);
+  }
+
+  // "k=0.5" plots the value it stores, a flat line: the status line says
+  // that it stored it, and then gives the verdict as ever.
+  void statusLineSaysWhatAPlotAssigned() {
+    const QString verdict = "Checked by a second method: agrees within 0.0001";
+    form->Edit1->setText("k=0.5");
+    form->Button1->click();
+    QCOMPARE(form->StatusLine->text(), "k = 0.5 stored.  " + verdict);
+    form->Edit1->setText("k/(s+1)");
+    form->Button1->click();
+    QCOMPARE(form->StatusLine->text(), verdict);
+    form->Edit1->setText("k=");
+    form->Button1->click();
+    QCOMPARE(form->StatusLine->text(), "k removed.  " + verdict);
+    form->Edit1->setText("k/(s+1)");
+    form->Button1->click();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].first, QString("Unknown variable at position 1."));
+    // Out of range, the assignment still happened.
+    form->Edit1->setText("(k=2)/s");
+    form->Button1->click();
+    QCOMPARE(dialogs.messages.size(), 2);
+    QVERIFY(form->StatusLine->text().startsWith("k = 2 stored.  f(t) = 2 at t = 0.05 s"));
+  }
+
+  // The Circuit preset replaces the text that the verdict and the marks
+  // were about: its caption takes their place.
+  void presetClearsTheVerdictAndMarks() {
+    form->Edit1->setText(QString::fromLatin1(kCircuitPresets[11].expression));
+    form->Button1->click();
+    QVERIFY(!form->Margins->DoubtfulColumns().empty());
+    form->ResonantCircuit1->trigger();
+    QCOMPARE(form->StatusLine->text(), QString("Resonant Circuit"));
+    QVERIFY(form->Margins->DoubtfulColumns().empty());
+    QVERIFY(CurveSize() > 0);  // the picture stays
+    // Leaving the picture brings back the caption, not the old verdict.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->xmg, &leave);
+    QCOMPARE(form->StatusLine->text(), QString("Resonant Circuit"));
   }
 
   void viewMenu() {
