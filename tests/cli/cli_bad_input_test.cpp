@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/picture_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -179,9 +180,7 @@ TEST(CliBadInput, EvaluationsEndWithTheirMessageAndStatus) {
 class CliOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = ::testing::TempDir() + "tdplot_cli_output";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = tdplot::testing_support::ScratchFolder("tdplot_cli_output");
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::string folder;

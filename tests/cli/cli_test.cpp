@@ -13,6 +13,7 @@
 #include "expr/evaluator.h"
 #include "tests/support/picture_support.h"
 #include "tests/support/span_cases.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tdplot {
 namespace {
@@ -131,7 +132,8 @@ TEST(Cli, PlotsThatNothingKeepsAreToldWhichOptionsWrite) {
   const CliRun failed = RunTool({"q", "--eval", "2"});
   EXPECT_EQ(failed.status, 1);
   EXPECT_EQ(failed.err, "tdplot-cli: q: Unknown variable at position 1\n" + nothing);
-  const std::string picture = ::testing::TempDir() + "tdplot_cli_written.pgm";
+  const std::string folder = testing_support::ScratchFolder("tdplot_cli");
+  const std::string picture = folder + "/written.pgm";
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"-o", picture}, {"--samples", picture}, {"--check"}, {"--scale"}}) {
     std::vector<std::string> run = args;
@@ -140,7 +142,7 @@ TEST(Cli, PlotsThatNothingKeepsAreToldWhichOptionsWrite) {
     EXPECT_EQ(written.status, 0) << args[0];
     EXPECT_EQ(written.err, "") << args[0];
   }
-  std::filesystem::remove(picture);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Cli, UsageErrorsExitWithTwo) {
@@ -207,16 +209,16 @@ TEST(Cli, CheckPrintsAVerdictLinePerDrawnCurve) {
   EXPECT_EQ(verdicts, (std::vector<std::string>{"ok", "ok", "ok", "ok", "inaccurate", "inaccurate", "ok",
                                                 "inaccurate", "ok"}));
   // The samples can still go to a file beside the verdicts.
-  const std::string csv = ::testing::TempDir() + "tdplot_cli_check.csv";
+  const std::string folder = testing_support::ScratchFolder("tdplot_cli");
+  const std::string csv = folder + "/check.csv";
   const CliRun both = RunTool({"--check", "--samples", csv, "1/s"});
   EXPECT_EQ(both.status, 0) << both.err;
   EXPECT_EQ(both.out.rfind("ok\t", 0), 0u);
-  std::filesystem::remove(csv);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Cli, PicturesFollowTheEndingOfTheFileName) {
-  const std::string folder = ::testing::TempDir() + "tdplot_cli_pictures";
-  std::filesystem::create_directories(folder);
+  const std::string folder = testing_support::ScratchFolder("tdplot_cli");
   const CliRun png = RunTool({"1/(s^2+1)", "-o", folder + "/sin.PNG"});
   ASSERT_EQ(png.status, 0) << png.err;
   EXPECT_EQ(ReadFile(folder + "/sin.PNG").at(1), 'P');

@@ -9,6 +9,7 @@
 
 #include "commands/plot_command.h"
 #include "tests/support/picture_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tdplot {
 namespace {
@@ -35,9 +36,7 @@ TEST(JpegFileName, AppendsJpgOnlyWhenTheTextJpgOccursNowhere) {
 class SaveImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = ::testing::TempDir() + "tdplot_save_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = testing_support::ScratchFolder("tdplot_save");
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::string folder;

@@ -16,6 +16,7 @@
 
 #include "tests/picture_files/png_reader.h"
 #include "tests/support/picture_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tdplot {
 namespace {
@@ -118,10 +119,7 @@ TEST(ImageFiles, PgmIsTheRawIndicesTopRowFirst) {
 class WriteFileWholeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = ::testing::TempDir() + "tdplot_write_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = testing_support::ScratchFolder("tdplot_write");
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::string folder;
