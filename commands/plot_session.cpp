@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "commands/check_command.h"
+#include "commands/evaluation_scope.h"
 #include "commands/plot_area.h"
 #include "commands/run2_command.h"
 #include "laplace/auto_span.h"
@@ -12,27 +13,6 @@ namespace tdplot {
 namespace {
 
 constexpr int ResponseIndex(Response response) { return response == Response::Step ? 1 : 0; }
-
-// What an evaluation on the side must leave as it found: the variables,
-// "ans", the latest value and the latest expression.
-class EvaluationScope {
- public:
-  EvaluationScope() : state_(SaveEvaluatorState()), transferValue_(TransferValue) {
-    std::memcpy(expression_, CurrentExpression, sizeof expression_);
-  }
-  ~EvaluationScope() {
-    RestoreEvaluatorState(state_);
-    TransferValue = transferValue_;
-    std::memcpy(CurrentExpression, expression_, sizeof expression_);
-  }
-  EvaluationScope(const EvaluationScope&) = delete;
-  EvaluationScope& operator=(const EvaluationScope&) = delete;
-
- private:
-  EvaluatorState state_;
-  Complex transferValue_;
-  char expression_[kExpressionCapacity];
-};
 
 // Puts the evaluator where the curve's Plot found it.
 void Select(const SessionCurve& curve) {
