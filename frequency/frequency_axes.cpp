@@ -11,6 +11,7 @@ constexpr int kMostDoublings = 1100;  // any finite extremes fit long before
 // A row within +-2^40: far outside the picture, yet safe for the clipping
 // line drawer.
 std::int64_t RowOf(double row) {
+  if (std::isnan(row)) return -1099511627776;
   const double held = std::clamp(std::floor(row + 0.5), -1099511627776.0, 1099511627776.0);
   return static_cast<std::int64_t>(held);
 }

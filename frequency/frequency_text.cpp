@@ -1,24 +1,28 @@
 #include "frequency/frequency_text.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace tdplot {
 namespace {
 
+// A NaN prints as "nan" whatever its sign bit.
+double Unsigned(double v) { return std::isnan(v) ? std::fabs(v) : v; }
+
 // The three number forms of the lines, each followed by a TAB.
 std::string Hz9(double v) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.9g\t", v);
+  std::snprintf(text, sizeof text, "%.9g\t", Unsigned(v));
   return text;
 }
 std::string Fixed6(double v) {
   char text[400];
-  std::snprintf(text, sizeof text, "%.6f\t", v);
+  std::snprintf(text, sizeof text, "%.6f\t", Unsigned(v));
   return text;
 }
 std::string Plain(double v) {
   char text[64];
-  std::snprintf(text, sizeof text, "%g\t", v);
+  std::snprintf(text, sizeof text, "%g\t", Unsigned(v));
   return text;
 }
 
@@ -34,7 +38,7 @@ void AppendFrequencySamples(std::string& csv, std::size_t expression, const Freq
   char line[128];
   for (int x = 0; x < kFrequencyColumns; ++x) {
     std::snprintf(line, sizeof line, "%zu,%d,%.17g,%.17g,%.17g\n", expression, x, columns.points[x].w / perUnit,
-                  columns.db[x], columns.phase[x]);
+                  Unsigned(columns.db[x]), Unsigned(columns.phase[x]));
     csv += line;
   }
 }
