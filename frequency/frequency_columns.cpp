@@ -55,9 +55,11 @@ void ComputeColumns(TransferFunction F, const FrequencyScan& scan, const Frequen
   columns.range = range;
   columns.evaluations = 0;
   columns.unresolved = false;
+  double w[kFrequencyColumns];
+  for (int x = 0; x < kFrequencyColumns; ++x) w[x] = range.ColumnFrequency(x);
+  ProbeMany(F, w, kFrequencyColumns, columns.points, columns.evaluations);
   int first = -1;
   for (int x = 0; x < kFrequencyColumns; ++x) {
-    columns.points[x] = ProbeJw(F, range.ColumnFrequency(x), columns.evaluations);
     columns.db[x] = Decibels(columns.points[x]);
     columns.phase[x] = kNaN;
     if (first < 0 && columns.points[x].Present()) first = x;

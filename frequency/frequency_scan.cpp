@@ -8,7 +8,9 @@ double ScanFrequency(int i) { return std::pow(10.0, static_cast<double>(kScanFir
 
 FrequencyScan ScanJw(TransferFunction F) {
   FrequencyScan scan;
-  for (int i = 0; i < kScanCount; ++i) scan.points[i] = ProbeJw(F, ScanFrequency(i), scan.evaluations);
+  double w[kScanCount];
+  for (int i = 0; i < kScanCount; ++i) w[i] = ScanFrequency(i);
+  ProbeMany(F, w, kScanCount, scan.points, scan.evaluations);
   return scan;
 }
 

@@ -43,5 +43,9 @@ JwKind EvaluateF(TransferFunction F, Complex s, JwComplex& value, int& evaluatio
 JwPoint ProbeJw(TransferFunction F, double w, int& evaluations);
 // F(jw) alone.
 JwPoint ValueJw(TransferFunction F, double w, int& evaluations);
+// F(jw) and L(w) at w[0..count) into points[0..count): 2 count evaluations
+// in one trapped region for as long as none faults (a region costs two
+// switches of the trap masks; a fault, a signal and a new region).
+void ProbeMany(TransferFunction F, const double* w, int count, JwPoint* points, int& evaluations);
 
 }  // namespace tdplot
