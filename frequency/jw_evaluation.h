@@ -8,11 +8,13 @@
 // The log-derivative probe at w is L(w) = ln(F(w(1+h)) / F(w)) / ln(1+h),
 // h = 1e-6, with the principal logarithm: Re L is the slope of |F| in
 // decades per decade, Im L the slope of the phase in radians per unit of
-// ln w.  Method: a one-sided difference of ln F in ln w; its error is of
-// order h |d2 ln F / d(ln w)2|, and it is weak where F changes by more than
-// half a turn within a relative step of 1e-6 (next to a pole or zero on the
-// axis, or a phase that turns faster than 1e6 radians a decade), where the
-// principal logarithm folds the change back.
+// ln w.  Method: a one-sided (forward) difference of ln F in ln w (e.g. J.
+// Nocedal and S. Wright, Numerical Optimization, 2nd ed., 2006, section
+// 8.1): its error is of order h |d2 ln F / d(ln w)2| plus rounding of
+// order eps / h, about 1e-10 here.  It is weak where F changes by more
+// than half a turn within a relative step of 1e-6 (next to a pole or zero
+// on the axis, or a phase that turns faster than 1e6 radians a decade),
+// where the principal logarithm folds the change back.
 #pragma once
 
 #include <complex>
