@@ -17,6 +17,10 @@ namespace tdplot {
 // "No DC level, peak or crossover" when none does.
 std::string FrequencyReadoutsText(const FrequencyReadouts& readouts, FrequencyUnit unit);
 
+// After a curve whose phase turned too often for the budget: its phase
+// stops where the budget ran out.
+inline constexpr const char* kPhaseUnresolvedText = "Phase unresolved at the high end: it turns too fast";
+
 // Over picture pixel (column, row), rows from the bottom: the column's
 // frequency, the latest curve's magnitude and phase there (when there is
 // one, latest may be nullptr) and the value of the pointed row in its pane.

@@ -311,7 +311,8 @@ void TForm1::Button1Click() {
       const FrequencyPlotReport& frequency = report.frequency;
       if (frequency.drawn) {
         ShowPicture();
-        Report({FrequencyReadoutsText(frequency.curve->readouts, session_->Frequency()->Range().unit)});
+        Report({FrequencyReadoutsText(frequency.curve->readouts, session_->Frequency()->Range().unit),
+                frequency.curve->columns.unresolved ? kPhaseUnresolvedText : std::string()});
       } else {
         Report({frequency.status == StatusUnknownFunction ? FunctionHintText(text.toStdString(), frequency.errorOffset)
                                                           : std::string()});

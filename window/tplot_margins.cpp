@@ -1,6 +1,7 @@
 #include "window/tplot_margins.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "commands/frequency_report.h"
@@ -58,7 +59,10 @@ void TPlotMargins::PaintFrequencyScales(QPainter& painter) {
         painter.drawLine(picture_.right() + 1, y, picture_.right() + kTick, y);
       }
       const QString text = QString::fromStdString(label.text);
-      const QRect box(left ? 0 : rightLeft, y - metrics.height(), left ? leftWidth : rightWidth, 2 * metrics.height());
+      // A label at the bottom edge sits above it, clear of the decades.
+      const int centre = std::min(y, bottom - metrics.height() / 2);
+      const QRect box(left ? 0 : rightLeft, centre - metrics.height(), left ? leftWidth : rightWidth,
+                      2 * metrics.height());
       if (left) {
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
       } else {
@@ -72,19 +76,17 @@ void TPlotMargins::PaintFrequencyScales(QPainter& painter) {
   painter.drawText(QRect(0, 0, leftWidth, aboveHeight), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("dB"));
   painter.drawText(QRect(rightLeft, 0, rightWidth, aboveHeight), Qt::AlignLeft | Qt::AlignBottom,
                    QString::fromUtf8("deg"));
-  // Decades under the picture, each centred on its column; the unit after
-  // the last.
-  const std::vector<MarginLabel> decades = DecadeLabels(range_);
+  // Decades under the picture, each centred on its column; the unit left
+  // of them, under the dB labels.
   const int top = bottom + 1;
-  for (std::size_t i = 0; i < decades.size(); ++i) {
-    const int x = picture_.left() + decades[i].position;
-    QString text = QString::fromStdString(decades[i].text);
-    if (i + 1 == decades.size()) text += QString(" ") + UnitName(range_.unit);
-    const QString number = QString::fromStdString(decades[i].text);
-    const int left = x - metrics.horizontalAdvance(number) / 2;
-    painter.drawText(QRect(left, top, metrics.horizontalAdvance(text) + 1, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, text);
+  for (const MarginLabel& decade : DecadeLabels(range_)) {
+    const QString text = QString::fromStdString(decade.text);
+    const int x = picture_.left() + decade.position;
+    const int width = metrics.horizontalAdvance(text);
+    painter.drawText(QRect(x - width / 2, top, width + 1, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
   }
+  painter.drawText(QRect(0, top, leftWidth - kTick, metrics.height()), Qt::AlignRight | Qt::AlignTop,
+                   QString::fromUtf8(UnitName(range_.unit)));
 }
 
 void TPlotMargins::paintEvent(QPaintEvent*) {
