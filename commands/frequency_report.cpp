@@ -73,7 +73,7 @@ std::string FrequencyMouseText(int column, int row, const FrequencyRange& range,
 }
 
 std::string DecadeText(double exponent) {
-  if (exponent >= -2 && exponent <= 2) {
+  if (exponent >= -2 && exponent <= 1) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", std::pow(10.0, exponent));
     return text;

@@ -27,8 +27,8 @@ inline constexpr const char* kPhaseUnresolvedText = "Phase unresolved at the hig
 std::string FrequencyMouseText(int column, int row, const FrequencyRange& range, const FrequencyAxes& axes,
                                const FrequencyColumns* latest);
 
-// A frequency for the labels under the picture: "0.01" .. "100", then
-// "1e3" style.
+// A decade for the labels under the picture: "0.01", "0.1", "1", "10",
+// and "1e2", "1e-3" beyond them.
 std::string DecadeText(double exponent);
 
 // Labels of the margins: positions are picture columns (decades) or rows

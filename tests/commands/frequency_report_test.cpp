@@ -29,7 +29,7 @@ TEST(FrequencyReport, DecadeLabels) {
     double exponent;
     const char* text;
   };
-  constexpr Case kCases[] = {{-3, "1e-3"}, {-2, "0.01"}, {-1, "0.1"}, {0, "1"}, {1, "10"}, {2, "100"}, {3, "1e3"}};
+  constexpr Case kCases[] = {{-3, "1e-3"}, {-2, "0.01"}, {-1, "0.1"}, {0, "1"}, {1, "10"}, {2, "1e2"}, {3, "1e3"}};
   for (const Case& c : kCases) EXPECT_EQ(DecadeText(c.exponent), c.text);
   const auto labels = DecadeLabels({-1, 3, FrequencyUnit::RadPerSecond});
   ASSERT_EQ(labels.size(), 5u);
