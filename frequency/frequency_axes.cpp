@@ -39,7 +39,7 @@ LadderScale ChooseLadder(double base, const Extremes& extremes, double rounding)
   for (int n = 0; n < kMostDoublings; ++n, division *= 2) {
     const double top = division * std::ceil(highest / division + 1.0 / 8);
     if (top - kPaneDivisions * division <= lowest) {
-      scale.top = top;
+      scale.top = top + 0.0;  // a top of -0 is 0
       scale.division = division;
       return scale;
     }
