@@ -38,7 +38,9 @@ TEST(FrequencyAxes, LadderTable) {
     e.Hold(c.highest);
     const LadderScale s = ChooseLadder(c.base, e, c.base == 10 ? 0.01 : 0.1);
     EXPECT_EQ(s.top, c.top) << c.lowest << ".." << c.highest;
-    if (s.top == 0) EXPECT_FALSE(std::signbit(s.top)) << "a top of -0 prints as \"-0\"";
+    if (s.top == 0) {
+      EXPECT_FALSE(std::signbit(s.top)) << "a top of -0 prints as \"-0\"";
+    }
     EXPECT_EQ(s.division, c.division) << c.lowest << ".." << c.highest;
   }
 }
