@@ -57,6 +57,8 @@ void ProbeMany(TransferFunction F, const double* w, int count, JwPoint* points, 
     if (fault == CommandFault::None) break;
     faulted[static_cast<std::size_t>(reached)] = 1;
     next = reached + 1;
+    // A missing F(w) has no use for its probe: each fault costs a signal.
+    if (reached % 2 == 0) faulted[static_cast<std::size_t>(next++)] = 1;
   }
   for (int i = 0; i < count; ++i) {
     const auto a = static_cast<std::size_t>(2 * i);
