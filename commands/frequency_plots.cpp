@@ -109,14 +109,21 @@ FrequencyPlotReport FrequencyPlots::Plot(std::string_view text) {
   curve->before = SaveEvaluatorState();
 
   // A text the evaluator refuses wherever s lies fails with its message.
+  // A division by zero stops the evaluation before it reaches the rest of
+  // the text: then a second point looks further.
   SelectText(text);
-  SetVariable("s", Complex(0.0, 1.0));
-  const TrappedEvaluation probe = EvaluateTrapped(CurrentExpression);
-  if (probe.fault == CommandFault::None && RejectsText(probe.status)) {
-    report.status = probe.status;
-    report.errorOffset = probe.errorOffset;
-    report.message = EvaluationErrorText(probe.status, probe.errorOffset);
-    return report;
+  for (const double w : {1.0, 2.718281828459045}) {
+    SetVariable("s", Complex(0.0, w));
+    const TrappedEvaluation probe = EvaluateTrapped(CurrentExpression);
+    if (probe.fault != CommandFault::None || probe.status != StatusDivideByZero) {
+      if (probe.fault == CommandFault::None && RejectsText(probe.status)) {
+        report.status = probe.status;
+        report.errorOffset = probe.errorOffset;
+        report.message = EvaluationErrorText(probe.status, probe.errorOffset);
+        return report;
+      }
+      break;
+    }
   }
 
   RestoreEvaluatorState(curve->before);

@@ -211,6 +211,10 @@ TEST(CliFrequency, ExpressionsWithoutValues) {
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("tdplot-cli: 1/(s+: "), std::string::npos) << run.err;
+  // A division by zero at the first point does not hide a later mistake.
+  const CliRun hidden = RunTool({"--view", "frequency", "1/(s-I)+)"});
+  EXPECT_EQ(hidden.status, 1);
+  EXPECT_EQ(hidden.err.find("no finite"), std::string::npos) << hidden.err;
   EXPECT_EQ(Split(run.out, '\n').size(), 1u);
   EXPECT_NE(run.out.find("\t1/(s+1)"), std::string::npos);
   const CliRun csv = RunTool({"--view", "frequency", "--freq-range", "1,100", "--freq-samples", "-", "s*s+1e4"});
