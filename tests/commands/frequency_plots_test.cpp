@@ -11,6 +11,7 @@
 
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
+#include "commands/plot_session.h"
 #include "expr/evaluator.h"
 
 namespace tdplot {
@@ -97,6 +98,62 @@ TEST(FrequencyPlots, AutoFitsEveryCurveAndFailuresChangeNothing) {
   f.plots->Clear();
   EXPECT_EQ(f.plots->CurveCount(), 0);
   EXPECT_EQ(f.plots->Range(), (FrequencyRange{-1, 1, FrequencyUnit::RadPerSecond}));
+}
+
+}  // namespace
+}  // namespace tdplot
+
+namespace tdplot {
+namespace {
+
+std::vector<std::uint8_t> PixelsOf(const IndexedBitmap& b) {
+  std::vector<std::uint8_t> all;
+  for (int y = 0; y < b.Height(); ++y) all.insert(all.end(), b.ScanLine(y), b.ScanLine(y) + b.Width());
+  return all;
+}
+
+// A session with both views: a Plot reaches both pictures; switching the
+// view shown touches neither; a frequency setting redraws only its own;
+// Clear empties both.
+TEST(SessionWithFrequencyView, BothViewsFromOnePlot) {
+  ResetEvaluator();
+  XImage3Store store(2);
+  SetUpPlotArea(store);
+  SetUpSecondPicture(store, 1);
+  PlotSession session(store, 1);
+  session.Clear();
+  const auto clearedTime = PixelsOf(store.Bitmaps[0]);
+  const auto clearedFrequency = PixelsOf(store.Bitmaps[1]);
+  const PlotReport report = session.Plot("1/(s^3+2*s^2+2*s+1)");
+  ASSERT_EQ(report.outcome.kind, PlotOutcome::Drawn);
+  ASSERT_TRUE(report.frequency.drawn);
+  const auto time = PixelsOf(store.Bitmaps[0]);
+  const auto frequency = PixelsOf(store.Bitmaps[1]);
+  EXPECT_NE(time, clearedTime);
+  EXPECT_NE(frequency, clearedFrequency);
+
+  ViewSettings shown = session.Settings();
+  shown.view = ViewKind::Frequency;
+  session.SetView(shown);
+  EXPECT_EQ(PixelsOf(store.Bitmaps[0]), time);
+  EXPECT_EQ(PixelsOf(store.Bitmaps[1]), frequency);
+
+  ViewSettings hz = shown;
+  hz.frequency.unit = FrequencyUnit::Hertz;
+  session.SetView(hz);
+  EXPECT_EQ(PixelsOf(store.Bitmaps[0]), time);
+  EXPECT_NE(PixelsOf(store.Bitmaps[1]), frequency);
+
+  // A curve the time view refuses (out of range) still reaches the
+  // frequency view, which always shows F itself.
+  const PlotReport ramp = session.Plot("1/(s^2*(s+1))");
+  EXPECT_EQ(ramp.outcome.kind, PlotOutcome::AmplitudeOutOfRange);
+  EXPECT_TRUE(ramp.frequency.drawn);
+  EXPECT_EQ(session.Frequency()->CurveCount(), 2);
+
+  session.Clear();
+  EXPECT_EQ(PixelsOf(store.Bitmaps[0]), clearedTime);
+  EXPECT_EQ(session.Frequency()->CurveCount(), 0);
 }
 
 }  // namespace
