@@ -241,7 +241,7 @@ TEST(CliFrequency, BadInputIsAUsageError) {
       {{"--view", "frequency", "--freq-at", "-1"}, "not a frequency"},
       {{"--view", "frequency", "--freq-at", "abc"}, "not a frequency"},
       {{"--view", "frequency", "--freq-unit", "kHz"}, "not a frequency unit"},
-      {{"--view", "spectrum"}, "not a view"},
+      {{"--view", "polar"}, "not a view"},
       {{"--freq-info"}, "--freq-info needs --view frequency"},
       {{"--freq-range", "1,10"}, "--freq-range needs --view frequency"},
       {{"--freq-unit", "Hz"}, "--freq-unit needs --view frequency"},
