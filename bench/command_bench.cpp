@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/preset_formulas.h"
+#include "bench/screen_expansion.h"
 #include "commands/check_command.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
@@ -23,21 +24,6 @@ struct PlotFixture {
     ClearCommand(store.RowTables[0].data());
   }
 };
-
-// What the window's refresh costs besides the toolkit: every pixel through
-// the colour table into 32-bit screen colours.
-void ExpandToScreen(const IndexedBitmap& picture, std::vector<std::uint32_t>& screen) {
-  std::uint32_t lookup[256];
-  for (std::size_t i = 0; i < 256; ++i) {
-    const RgbColour& c = picture.colours[i];
-    lookup[i] = 0xFF000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
-  }
-  std::uint32_t* out = screen.data();
-  for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* line = picture.ScanLine(y);
-    for (int x = 0; x < picture.Width(); ++x) *out++ = lookup[line[x]];
-  }
-}
 
 // Plot and its refresh, and with `checked` the check of the curve after
 // them: what the user waits for before the verdict shows.

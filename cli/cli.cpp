@@ -10,15 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/frequency_plots.h"
 #include "commands/messages.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
 #include "commands/plot_report.h"
 #include "commands/plot_session.h"
+#include "commands/typing_hints.h"
 #include "commands/view_settings.h"
 #include "expr/evaluate_trapped.h"
 #include "expr/evaluator.h"
 #include "expr/float_traps.h"
+#include "frequency/frequency_text.h"
 #include "laplace/time_grid.h"
 #include "picture_files/file_write.h"
 #include "picture_files/jpeg_writer.h"
@@ -51,6 +54,23 @@ constexpr const char* kUsage =
     "                      to 1e12 with the range check at 110/128 of it\n"
     "      --scale         after each drawn expression print SPAN<TAB>FULLSCALE<TAB>EXPRESSION,\n"
     "                      the time span (s) and top value the picture now has\n"
+    "      --view time|frequency\n"
+    "                      the time response (default) or the frequency response: magnitude\n"
+    "                      (dB) and phase (degrees) of F(jw) over a logarithmic axis\n"
+    "      --freq-range auto|WMIN,WMAX\n"
+    "                      the frequencies across the picture: auto (default, fits every\n"
+    "                      curve) or WMIN,WMAX with 0 < WMIN < WMAX <= 1e12 WMIN\n"
+    "      --freq-unit rad/s|Hz\n"
+    "                      the frequency unit (default rad/s; Hz is w / 2 pi)\n"
+    "      --freq-samples FILE\n"
+    "                      write each curve's 400 columns as CSV\n"
+    "                      (expression,k,w,magnitude_db,phase_deg); - is stdout\n"
+    "      --freq-info     per drawn expression print WMIN WMAX BANDWIDTH PEAK_DB PEAK_W\n"
+    "                      DC_DB GM_DB W_PC PM_DEG W_GC DB_TOP DB_DIV DEG_TOP DEG_DIV\n"
+    "                      EXPRESSION, TAB-separated, nan where undefined\n"
+    "      --freq-at W     per drawn expression print W MAGNITUDE_DB PHASE_DEG EXPRESSION;\n"
+    "                      repeatable.  The --freq-* options need --view frequency, which\n"
+    "                      takes none of --samples, --check, --run2, --scale\n"
     "      --eval TEXT     evaluate TEXT and print \"RE IM\"; repeatable, runs before plotting\n"
     "      --at RE,IM      bind s to RE + IM*i before each following --eval\n"
     "  -h, --help          show this help\n"
@@ -65,6 +85,8 @@ constexpr const char* kUsage =
 // What tdplot-cli says when it plots but nothing keeps the result.
 constexpr const char* kNothingWritten =
     "nothing written: add -o FILE for the picture, --samples FILE, --check or --scale";
+constexpr const char* kNothingWrittenFrequency =
+    "nothing written: add -o FILE for the picture, --freq-samples FILE, --freq-info or --freq-at W";
 
 // The window's hint that Auto amplitude would draw a curve, in this
 // command's words.
@@ -84,6 +106,11 @@ struct Options {
   PictureFormat format = PictureFormat::Png;
   std::optional<std::string> samplesPath;
   ViewSettings view;
+  // The frequency view's outputs.
+  std::optional<std::string> freqSamplesPath;
+  bool freqInfo = false;
+  std::vector<double> freqAt;
+  std::optional<std::string> frequencyOption;  // the first --freq-* option given
   bool run2 = false;
   bool check = false;
   bool scale = false;
@@ -185,7 +212,22 @@ Options ParseOptions(int argc, const char* const* argv) {
     } else if (arg == "--scale") {
       flag();
       options.scale = true;
+    } else if (arg == "--freq-samples") {
+      options.freqSamplesPath = value();
+      if (!options.frequencyOption) options.frequencyOption = arg;
+    } else if (arg == "--freq-info") {
+      flag();
+      options.freqInfo = true;
+      if (!options.frequencyOption) options.frequencyOption = arg;
+    } else if (arg == "--freq-at") {
+      const std::string text = value();
+      double w = 0;
+      std::string error;
+      if (!ParseFrequencyValue(text, w, error)) throw UsageError{arg + ": " + error};
+      options.freqAt.push_back(w);
+      if (!options.frequencyOption) options.frequencyOption = arg;
     } else if (IsViewOption(arg)) {
+      if (IsFrequencyOption(arg) && !options.frequencyOption) options.frequencyOption = arg;
       std::string error;
       if (!ParseViewOption(arg, value(), options.view, error)) throw UsageError{error};
     } else if (arg == "-h" || arg == "--help") {
@@ -197,6 +239,18 @@ Options ParseOptions(int argc, const char* const* argv) {
     } else {
       throw UsageError{"unknown option " + arg};
     }
+  }
+  if (options.view.view == ViewKind::Frequency) {
+    static constexpr const char* kTimeOnly[] = {"--samples", "--check", "--run2", "--scale"};
+    const bool given[] = {options.samplesPath.has_value(), options.check, options.run2, options.scale};
+    for (std::size_t i = 0; i < std::size(given); ++i) {
+      if (given[i]) throw UsageError{std::string(kTimeOnly[i]) + " belongs to the time view, not --view frequency"};
+    }
+    if (options.freqSamplesPath == "-" && (options.freqInfo || !options.freqAt.empty())) {
+      throw UsageError{"--freq-samples - and --freq-info or --freq-at all write to standard output"};
+    }
+  } else if (options.frequencyOption) {
+    throw UsageError{*options.frequencyOption + " needs --view frequency"};
   }
   // The verdict lines and the CSV would share standard output.
   if (options.check && options.samplesPath == "-") throw UsageError{"--check and --samples - both write to standard output"};
@@ -211,7 +265,17 @@ bool HasWork(const Options& options) {
 
 // Whether anything that plotting computes reaches a file or the output.
 bool WritesPlots(const Options& options) {
+  if (options.view.view == ViewKind::Frequency) {
+    return options.output || options.freqSamplesPath || options.freqInfo || !options.freqAt.empty();
+  }
   return options.output || options.samplesPath || options.check || options.scale;
+}
+
+// Expressions plotted for nothing: the line that names what writes.
+void SayIfNothingWritten(const Options& options, std::ostream& err) {
+  if (options.expressions.empty() || WritesPlots(options)) return;
+  err << "tdplot-cli: " << (options.view.view == ViewKind::Frequency ? kNothingWrittenFrequency : kNothingWritten)
+      << "\n";
 }
 
 // Runs one --eval; returns the error text, empty on success.
@@ -273,6 +337,67 @@ std::vector<std::uint8_t> EncodePicture(const IndexedBitmap& picture, PictureFor
   }
 }
 
+// Writes text to path ("-": out); false with a message on err.
+bool WriteText(const std::string& path, const std::string& text, std::ostream& out, std::ostream& err) {
+  if (path == "-") {
+    out << text;
+    return true;
+  }
+  std::string error;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  if (WriteFileWhole(path, {bytes, text.size()}, error)) return true;
+  err << "tdplot-cli: " << error << "\n";
+  return false;
+}
+
+bool WritePicture(const Options& options, const IndexedBitmap& picture, std::ostream& err) {
+  std::string error;
+  const std::vector<std::uint8_t> data = EncodePicture(picture, options.format, error);
+  if (data.empty() || !WriteFileWhole(*options.output, data, error)) {
+    err << "tdplot-cli: " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+// The frequency view: every expression plotted, then the lines and files,
+// all describing the picture as it ends up.
+int RunFrequencyView(const Options& options, XImage3Store& store, std::ostream& out, std::ostream& err) {
+  FrequencyPlots plots(store, 0);
+  plots.SetSettings(options.view.frequency);
+  plots.Clear();
+  bool failed = false;
+  std::vector<std::size_t> drawn;  // position of each curve's expression
+  for (std::size_t i = 0; i < options.expressions.size(); ++i) {
+    const FrequencyPlotReport report = plots.Plot(options.expressions[i]);
+    if (!report.drawn) {
+      err << "tdplot-cli: " << options.expressions[i] << ": " << report.message << "\n";
+      // A text the evaluator rejected: the typing hints, as in the time view.
+      if (report.status != StatusOk) {
+        for (const TypingHint& hint : TypingHints(options.expressions[i])) {
+          err << "tdplot-cli: hint: " << hint.text << "\n";
+        }
+      }
+      failed = true;
+      continue;
+    }
+    drawn.push_back(i);
+  }
+  const double perUnit = RadPerUnit(plots.Range().unit);
+  std::string csv = FrequencySamplesHeader(plots.Range().unit);
+  for (int c = 0; c < plots.CurveCount(); ++c) {
+    const FrequencyCurve& curve = plots.Curve(c);
+    AppendFrequencySamples(csv, drawn[static_cast<std::size_t>(c)], curve.columns);
+    if (options.freqInfo) out << FrequencyInfoLine(plots.Range(), curve.readouts, plots.Axes(), curve.text);
+    for (const double w : options.freqAt) out << FrequencyAtLine(w, plots.ValueAt(curve, w * perUnit), curve.text);
+  }
+  SayIfNothingWritten(options, err);
+  int status = failed ? 1 : 0;
+  if (options.freqSamplesPath && !WriteText(*options.freqSamplesPath, csv, out, err)) status = 2;
+  if (options.output && !WritePicture(options, store.Bitmaps[0], err)) status = 2;
+  return status;
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -311,6 +436,10 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   XImage3Store store(1);
   SetUpPlotArea(store);
+  if (options.view.view == ViewKind::Frequency) {
+    const int status = RunFrequencyView(options, store, out, err);
+    return failed && status == 0 ? 1 : status;
+  }
   PlotSession session(store);
   session.SetView(options.view);
 
@@ -332,7 +461,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     if (std::string error = session.Run2(); !error.empty()) report("--run2", error);
   }
 
-  if (!options.expressions.empty() && !WritesPlots(options)) err << "tdplot-cli: " << kNothingWritten << "\n";
+  SayIfNothingWritten(options, err);
 
   int status = failed ? 1 : 0;
   if (options.samplesPath) {

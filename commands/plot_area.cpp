@@ -27,6 +27,12 @@ void SetUpPlotArea(XImage3Store& store) {
   store.ResizeBmp(0, kPictureWidth, kPictureHeight);
 }
 
+void SetUpSecondPicture(XImage3Store& store, int index) {
+  store.Bitmaps[static_cast<std::size_t>(index)].SetSize(kPictureWidth, kPictureHeight);
+  store.AssignPalette(index);
+  store.ResizeBmp(index, kPictureWidth, kPictureHeight);
+}
+
 void ClearCommand(RowTable rows) {
   FillImage(rows, kPictureHeight, kPictureWidth);
   DrawGrid(rows, kPictureHeight, kPictureWidth, 11, 9, kFineGridIndex);

@@ -21,6 +21,10 @@ inline constexpr int kCurveIndex = 14;      // yellow curves
 // assign the palette, rebuild the row table.  The caller then runs Clear.
 void SetUpPlotArea(XImage3Store& store);
 
+// Sets up a further bitmap of the store (the frequency view's) as the
+// first: 400 x 256 with the plot palette.  Run after SetUpPlotArea.
+void SetUpSecondPicture(XImage3Store& store, int index);
+
 // Blanks the picture and draws the fine grid, then the frame and the zero
 // line at row 128 over it.
 void ClearCommand(RowTable rows);

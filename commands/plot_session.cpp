@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "commands/check_command.h"
+#include "commands/evaluation_scope.h"
 #include "commands/plot_area.h"
 #include "commands/run2_command.h"
 #include "laplace/auto_span.h"
@@ -12,27 +13,6 @@ namespace tdplot {
 namespace {
 
 constexpr int ResponseIndex(Response response) { return response == Response::Step ? 1 : 0; }
-
-// What an evaluation on the side must leave as it found: the variables,
-// "ans", the latest value and the latest expression.
-class EvaluationScope {
- public:
-  EvaluationScope() : state_(SaveEvaluatorState()), transferValue_(TransferValue) {
-    std::memcpy(expression_, CurrentExpression, sizeof expression_);
-  }
-  ~EvaluationScope() {
-    RestoreEvaluatorState(state_);
-    TransferValue = transferValue_;
-    std::memcpy(CurrentExpression, expression_, sizeof expression_);
-  }
-  EvaluationScope(const EvaluationScope&) = delete;
-  EvaluationScope& operator=(const EvaluationScope&) = delete;
-
- private:
-  EvaluatorState state_;
-  Complex transferValue_;
-  char expression_[kExpressionCapacity];
-};
 
 // Puts the evaluator where the curve's Plot found it.
 void Select(const SessionCurve& curve) {
@@ -43,9 +23,18 @@ void Select(const SessionCurve& curve) {
 
 bool SameSampling(const PlotScale& a, const PlotScale& b) { return a.span == b.span && a.response == b.response; }
 
+// The settings that shape the time picture.
+bool SameTimeView(const ViewSettings& a, const ViewSettings& b) {
+  return a.response == b.response && a.autoSpan == b.autoSpan && a.span == b.span &&
+         a.autoAmplitude == b.autoAmplitude && a.fullScale == b.fullScale;
+}
+
 }  // namespace
 
 PlotSession::PlotSession(XImage3Store& store) : store_(store) {}
+
+PlotSession::PlotSession(XImage3Store& store, int frequencyBitmap)
+    : store_(store), frequency_(std::make_unique<FrequencyPlots>(store, frequencyBitmap)) {}
 
 RowTable PlotSession::Rows() const { return store_.RowTables[0].data(); }
 
@@ -60,6 +49,7 @@ void PlotSession::Clear() {
   order_.clear();
   latest_ = -1;
   ClearCommand(Rows());
+  if (frequency_) frequency_->Clear();
 }
 
 std::string PlotSession::Run2() {
@@ -139,6 +129,9 @@ void PlotSession::Render(std::vector<LeftOutCurve>& leftOut) {
 
 PlotReport PlotSession::Plot(std::string_view text) {
   PlotReport report;
+  // The frequency view first: it leaves the evaluator as it found it, so
+  // its curve starts from the state the time view's Plot starts from.
+  if (frequency_) report.frequency = frequency_->Plot(text);
   auto curve = std::make_unique<SessionCurve>();
   curve->text = std::string(text);
   curve->before = SaveEvaluatorState();
@@ -201,6 +194,13 @@ PlotReport PlotSession::Plot(std::string_view text) {
 ViewReport PlotSession::SetView(const ViewSettings& settings) {
   const EvaluationScope scope;
   ViewReport report;
+  const bool frequencyChanged = !(settings.frequency == settings_.frequency);
+  if (frequency_ && frequencyChanged) frequency_->SetSettings(settings.frequency);
+  if (SameTimeView(settings, settings_) && (frequencyChanged || settings.view != settings_.view)) {
+    settings_ = settings;
+    report.scale = scale_;
+    return report;
+  }
   settings_ = settings;
   PlotScale target;
   target.response = settings.response;

@@ -11,6 +11,11 @@
 // every Run2 again in their order, each re-checked.
 //
 // The picture is bitmap 0 of the store; it must be set up (SetUpPlotArea).
+// A session may also keep the frequency view (frequency_plots.h) in a
+// second bitmap: each Plot then adds its curve to both views and Clear
+// empties both, so that switching views only changes the bitmap shown.
+// The response (impulse or step) belongs to the time view alone; the
+// frequency view always shows F itself.
 #pragma once
 
 #include <cmath>
@@ -19,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/frequency_plots.h"
 #include "commands/plot_command.h"
 #include "commands/plot_scale.h"
 #include "commands/view_settings.h"
@@ -73,6 +79,8 @@ struct PlotReport {
   // When the amplitude is not Auto and the curve was out of range: Auto
   // amplitude would draw it.
   bool autoAmplitudeFits = false;
+  // The frequency view's outcome, when the session keeps that view.
+  FrequencyPlotReport frequency;
 };
 
 // What redrawing at a new view tells the user.
@@ -85,6 +93,9 @@ struct ViewReport {
 class PlotSession {
  public:
   explicit PlotSession(XImage3Store& store);
+  // With the frequency view drawn into bitmap frequencyBitmap of store
+  // (set up like bitmap 0).
+  PlotSession(XImage3Store& store, int frequencyBitmap);
 
   const ViewSettings& Settings() const { return settings_; }
   const PlotScale& Scale() const { return scale_; }
@@ -92,6 +103,8 @@ class PlotSession {
   // view left it out).
   const SessionCurve* Latest() const;
   int CurveCount() const { return static_cast<int>(curves_.size()); }
+  // The frequency view, or nullptr when the session does not keep one.
+  const FrequencyPlots* Frequency() const { return frequency_.get(); }
 
   // Blanks the picture and forgets every curve.
   void Clear();
@@ -102,7 +115,9 @@ class PlotSession {
   // Draws the coefficient solver's dots; returns the error text or "".
   std::string Run2();
   // Redraws everything at new settings.  The variables, "ans" and the
-  // latest expression are as they were before.
+  // latest expression are as they were before.  A change of the view shown
+  // or of the frequency settings alone leaves the time picture as it is;
+  // the frequency picture is redrawn only when its settings change.
   ViewReport SetView(const ViewSettings& settings);
 
  private:
@@ -130,6 +145,7 @@ class PlotSession {
   std::vector<std::unique_ptr<SessionCurve>> curves_;
   std::vector<int> order_;
   int latest_ = -1;
+  std::unique_ptr<FrequencyPlots> frequency_;
 };
 
 }  // namespace tdplot

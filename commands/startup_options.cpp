@@ -15,6 +15,12 @@ const char* const kWindowUsage =
     "      --amplitude fixed|auto|VALUE\n"
     "                                the value at the top edge: 1.28 (default), auto,\n"
     "                                or a number from 1e-12 to 1e12\n"
+    "      --view time|frequency     start with the time response (default) or the\n"
+    "                                frequency response (magnitude and phase of F(jw))\n"
+    "      --freq-range auto|WMIN,WMAX\n"
+    "                                the frequencies across the picture: auto (default)\n"
+    "                                or WMIN,WMAX with 0 < WMIN < WMAX <= 1e12 WMIN\n"
+    "      --freq-unit rad/s|Hz      the frequency unit (default rad/s)\n"
     "  -h, --help                    show this help\n"
     "      --version                 show the version\n"
     "  --                            what follows is the expression, even if it starts with '-'\n";

@@ -21,8 +21,8 @@ struct StartupOptions {
 // Usage, for --help.
 extern const char* const kWindowUsage;
 
-// Reads argv[1..argc-1]: --response, --span, --amplitude (as tdplot-cli
-// takes them, "--span 5ms" or "--span=5ms"), -h/--help, --version, "--",
+// Reads argv[1..argc-1]: --response, --span, --amplitude, --view,
+// --freq-range, --freq-unit (as tdplot-cli takes them, "--span 5ms" or "--span=5ms"), -h/--help, --version, "--",
 // and at most one EXPRESSION.  False with a message naming the problem.
 bool ParseStartupOptions(int argc, const char* const* argv, StartupOptions& options, std::string& error);
 

@@ -128,6 +128,33 @@ bool ParseAmplitude(std::string_view text, ViewSettings& settings, std::string& 
   return true;
 }
 
+bool ParseView(std::string_view text, ViewSettings& settings, std::string& error) {
+  const std::string_view word = Trimmed(text);
+  if (word == "time" || word == "frequency") {
+    settings.view = word == "frequency" ? ViewKind::Frequency : ViewKind::Time;
+    return true;
+  }
+  error = Quoted(text) + " is not a view: use time or frequency";
+  return false;
+}
+
+bool ParseFrequencyRangeSetting(std::string_view text, ViewSettings& settings, std::string& error) {
+  if (Trimmed(text) == "auto") {
+    settings.frequency.autoRange = true;
+    return true;
+  }
+  FrequencyRange range = settings.frequency.TypedRange();
+  if (!ParseFrequencyRange(text, range, error)) return false;
+  settings.frequency.autoRange = false;
+  settings.frequency.low = range.low;
+  settings.frequency.high = range.high;
+  return true;
+}
+
+bool ParseFrequencyUnitSetting(std::string_view text, ViewSettings& settings, std::string& error) {
+  return ParseFrequencyUnit(text, settings.frequency.unit, error);
+}
+
 namespace {
 
 struct ViewOption {
@@ -135,7 +162,13 @@ struct ViewOption {
   bool (*parse)(std::string_view, ViewSettings&, std::string&);
 };
 constexpr ViewOption kViewOptions[] = {
-    {"--response", ParseResponse}, {"--span", ParseSpan}, {"--amplitude", ParseAmplitude}};
+    {"--response", ParseResponse},
+    {"--span", ParseSpan},
+    {"--amplitude", ParseAmplitude},
+    {"--view", ParseView},
+    {"--freq-range", ParseFrequencyRangeSetting},
+    {"--freq-unit", ParseFrequencyUnitSetting},
+};
 
 }  // namespace
 
@@ -145,6 +178,8 @@ bool IsViewOption(std::string_view option) {
   }
   return false;
 }
+
+bool IsFrequencyOption(std::string_view option) { return option.starts_with("--freq-"); }
 
 bool ParseViewOption(std::string_view option, std::string_view value, ViewSettings& settings, std::string& error) {
   for (const ViewOption& o : kViewOptions) {

@@ -1,12 +1,15 @@
-// What the user chose for the time view: the response shown, the time
-// span across the picture and the amplitude at its top edge, each its
-// default, Auto or a typed value; and the texts that set them, as the
-// command line and the window's "Other..." dialogs take them.
+// What the user chose to see: the view (the time response or the frequency
+// response); for the time view the response shown, the time span across
+// the picture and the amplitude at its top edge, each its default, Auto or
+// a typed value; for the frequency view its range (Auto or typed) and
+// unit.  And the texts that set them, as the command line and the window's
+// "Other..." dialogs take them.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "frequency/frequency_range.h"
 #include "laplace/response.h"
 
 namespace tdplot {
@@ -18,12 +21,29 @@ inline constexpr double kLargestSpan = 1e9;
 inline constexpr double kSmallestFullScale = 1e-12;
 inline constexpr double kLargestFullScale = 1e12;
 
+enum class ViewKind { Time, Frequency };
+
+// The frequency view's range and unit.  A typed range keeps its numbers in
+// whatever unit is chosen.
+struct FrequencySettings {
+  bool autoRange = true;
+  double low = -1;  // log10 of the typed ends, when not autoRange
+  double high = 1;
+  FrequencyUnit unit = FrequencyUnit::RadPerSecond;
+
+  bool operator==(const FrequencySettings&) const = default;
+  // The typed range in the unit (the Auto range is the view's to choose).
+  FrequencyRange TypedRange() const { return {low, high, unit}; }
+};
+
 struct ViewSettings {
   Response response = Response::Impulse;
   bool autoSpan = false;
   double span = kDefaultSpan;  // when not autoSpan
   bool autoAmplitude = false;
   double fullScale = kDefaultFullScale;  // when not autoAmplitude; the range check holds at 110/128 of it
+  ViewKind view = ViewKind::Time;
+  FrequencySettings frequency;
 
   bool operator==(const ViewSettings&) const = default;
 };
@@ -38,13 +58,22 @@ struct ViewSettings {
 bool ParseResponse(std::string_view text, ViewSettings& settings, std::string& error);
 bool ParseSpan(std::string_view text, ViewSettings& settings, std::string& error);
 bool ParseAmplitude(std::string_view text, ViewSettings& settings, std::string& error);
+//   view:        "time" or "frequency"
+//   freq-range:  "auto", or "WMIN,WMAX" with 0 < WMIN < WMAX <= 1e12 WMIN
+//   freq-unit:   "rad/s" or "Hz"
+bool ParseView(std::string_view text, ViewSettings& settings, std::string& error);
+bool ParseFrequencyRangeSetting(std::string_view text, ViewSettings& settings, std::string& error);
+bool ParseFrequencyUnitSetting(std::string_view text, ViewSettings& settings, std::string& error);
 
 // The command-line options that set the view, shared by tdplot and
-// tdplot-cli: "--response", "--span", "--amplitude".  ParseViewOption sets
+// tdplot-cli: "--response", "--span", "--amplitude", "--view",
+// "--freq-range", "--freq-unit".  ParseViewOption sets
 // the option's part from value; a bad value gives false and an error that
 // names the option.
 bool IsViewOption(std::string_view option);
 bool ParseViewOption(std::string_view option, std::string_view value, ViewSettings& settings, std::string& error);
+// The options above that belong to the frequency view ("--freq-...").
+bool IsFrequencyOption(std::string_view option);
 
 // The typed values alone, as the window's "Other..." dialogs take them:
 // a time (in seconds) and an amplitude, without the keywords.

@@ -1,9 +1,11 @@
 // Fuzz target: the texts that set a view, as the command line and the
 // window's "Other..." dialogs hand them over.  The input is split at NUL
 // bytes into arguments for tdplot's start-up options; the whole input is
-// also read as a span and as an amplitude.  Checks:
+// also read as a span, an amplitude, a frequency range and a frequency.
+// Checks:
 //   - an accepted span is a finite time from 1 ns to 1e9 s, an accepted
-//     amplitude a finite number from 1e-12 to 1e12;
+//     amplitude a finite number from 1e-12 to 1e12, an accepted frequency
+//     range at most 12 decades wide and a frequency above 0;
 //   - a refused text leaves the value and the settings as they were and
 //     gets a message that names the accepted forms;
 //   - the start-up options either parse into such settings or name the
@@ -30,6 +32,10 @@ void CheckSettings(const ViewSettings& view) {
   FuzzRequire(std::isfinite(view.fullScale) && view.fullScale >= kSmallestFullScale / kSlack &&
                   view.fullScale <= kLargestFullScale * kSlack,
               "full scale %g", view.fullScale);
+  const FrequencySettings& f = view.frequency;
+  FuzzRequire(f.autoRange || (std::isfinite(f.low) && std::isfinite(f.high) && f.low < f.high &&
+                              f.high - f.low <= kWidestTypedRange * kSlack),
+              "frequency range %g .. %g", f.low, f.high);
 }
 
 void CheckValues(std::string_view text) {
@@ -52,7 +58,19 @@ void CheckValues(std::string_view text) {
     FuzzRequire(fullScale == -1, "a refused amplitude changed the value");
     FuzzRequire(error.find("from 1e-12 to 1e12") != std::string::npos, "amplitude message: %s", error.c_str());
   }
-  for (const char* option : {"--response", "--span", "--amplitude"}) {
+  FrequencyRange range;
+  error.clear();
+  if (ParseFrequencyRange(text, range, error)) {
+    FuzzRequire(std::isfinite(range.low) && std::isfinite(range.high) && range.low < range.high &&
+                    range.high - range.low <= kWidestTypedRange * kSlack,
+                "frequency range %g .. %g accepted", range.low, range.high);
+  } else {
+    FuzzRequire(range == FrequencyRange{}, "a refused frequency range changed the range");
+    FuzzRequire(error.find("WMIN,WMAX") != std::string::npos, "frequency range message: %s", error.c_str());
+  }
+  double w = -1;
+  if (ParseFrequencyValue(text, w, error)) FuzzRequire(std::isfinite(w) && w > 0, "frequency %g accepted", w);
+  for (const char* option : {"--response", "--span", "--amplitude", "--view", "--freq-range", "--freq-unit"}) {
     ViewSettings view;
     const ViewSettings before = view;
     error.clear();

@@ -19,7 +19,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "commands/frequency_report.h"
 #include "commands/messages.h"
 #include "commands/plot_area.h"
 #include "commands/plot_command.h"
@@ -27,6 +29,7 @@
 #include "commands/plot_scale.h"
 #include "commands/plot_session.h"
 #include "commands/presets.h"
+#include "commands/typing_hints.h"
 #include "commands/save_image.h"
 #include "commands/scale_text.h"
 #include "expr/evaluator.h"
@@ -227,21 +230,27 @@ void TForm1::BuildViewMenu() {
     const char* name;
     const char* caption;
     bool separatorBefore;
+    int shortcut;  // Ctrl + this digit key; -1 none
   };
   static constexpr Item kItems[] = {
-      {&TForm1::ImpulseResponse1, "ImpulseResponse1", "&Impulse Response", false},
-      {&TForm1::StepResponse1, "StepResponse1", "&Step Response", false},
-      {&TForm1::TimeSpan10s1, "TimeSpan10s1", "Time Span &10 s", true},
-      {&TForm1::TimeSpanAuto1, "TimeSpanAuto1", "Time Span &Auto", false},
-      {&TForm1::TimeSpanOther1, "TimeSpanOther1", "Time Span &Other...", false},
-      {&TForm1::AmplitudeFixed1, "AmplitudeFixed1", "Amplitude &Fixed \u00b11.28", true},
-      {&TForm1::AmplitudeAuto1, "AmplitudeAuto1", "Amplitude A&uto", false},
-      {&TForm1::AmplitudeOther1, "AmplitudeOther1", "Amplitude O&ther...", false},
+      {&TForm1::ImpulseResponse1, "ImpulseResponse1", "&Impulse Response", false, 1},
+      {&TForm1::StepResponse1, "StepResponse1", "&Step Response", false, 2},
+      {&TForm1::TimeSpan10s1, "TimeSpan10s1", "Time Span &10 s", true, 3},
+      {&TForm1::TimeSpanAuto1, "TimeSpanAuto1", "Time Span &Auto", false, 4},
+      {&TForm1::TimeSpanOther1, "TimeSpanOther1", "Time Span &Other...", false, 5},
+      {&TForm1::AmplitudeFixed1, "AmplitudeFixed1", "Amplitude &Fixed \u00b11.28", true, 6},
+      {&TForm1::AmplitudeAuto1, "AmplitudeAuto1", "Amplitude A&uto", false, 7},
+      {&TForm1::AmplitudeOther1, "AmplitudeOther1", "Amplitude O&ther...", false, 8},
+      {&TForm1::TimeResponse1, "TimeResponse1", "Ti&me Response", true, 9},
+      {&TForm1::FrequencyResponse1, "FrequencyResponse1", "Fr&equency Response", false, 0},
+      {&TForm1::FrequencyUnitRad1, "FrequencyUnitRad1", "Frequency Unit &rad/s", true, -1},
+      {&TForm1::FrequencyUnitHz1, "FrequencyUnitHz1", "Frequency Unit &Hz", false, -1},
+      {&TForm1::FrequencyRangeAuto1, "FrequencyRangeAuto1", "Frequency Range Auto", true, -1},
+      {&TForm1::FrequencyRangeOther1, "FrequencyRangeOther1", "Frequency Range Other...", false, -1},
   };
-  // One radio group per setting: response, span, amplitude; Ctrl+1 .. Ctrl+8
-  // in menu order.
+  // One radio group per setting: response, span, amplitude, view, unit,
+  // range; Ctrl+1 .. Ctrl+8 in menu order, Ctrl+9 and Ctrl+0 for the views.
   QActionGroup* group = nullptr;
-  int shortcut = 0;
   for (const Item& item : kItems) {
     if (group == nullptr || item.separatorBefore) {
       if (item.separatorBefore) View1->addSeparator();
@@ -250,7 +259,7 @@ void TForm1::BuildViewMenu() {
     QAction* action = View1->addAction(QString::fromUtf8(item.caption));
     action->setObjectName(item.name);
     action->setCheckable(true);
-    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + shortcut++)));
+    if (item.shortcut >= 0) action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + item.shortcut)));
     group->addAction(action);
     this->*item.action = action;
   }
@@ -262,7 +271,8 @@ void TForm1::FormCreate() {
   // The file dialogs open in the current directory: Dialogs does that.
   xmg->setFixedSize(kPictureWidth, kPictureHeight);
   SetUpPlotArea(*xmg);
-  session_ = std::make_unique<PlotSession>(*xmg);
+  SetUpSecondPicture(*xmg, 1);
+  session_ = std::make_unique<PlotSession>(*xmg, 1);
   PlaceWidget(xmg, kImagePlace);
   xmg->ShowBitmap(0);
   TickViewMenu();
@@ -306,6 +316,23 @@ void TForm1::Button1Click() {
     // first, since a text like "k=0.5" plots the value it stores.
     const std::string assigned =
         report.outcome.kind == PlotOutcome::Failed ? std::string() : AssignmentText(text, SaveEvaluatorState());
+    if (session_->Settings().view == ViewKind::Frequency) {
+      const FrequencyPlotReport& frequency = report.frequency;
+      if (frequency.drawn) {
+        ShowPicture();
+        Report({assigned, FrequencyReadoutsText(frequency.curve->readouts, session_->Frequency()->Range().unit),
+                frequency.curve->columns.unresolved ? kPhaseUnresolvedText : std::string()});
+      } else {
+        // A text the evaluator rejected: the typing hints, as in the time view.
+        std::vector<std::string> hints;
+        if (frequency.status != StatusOk) {
+          for (TypingHint& hint : TypingHints(text)) hints.push_back(std::move(hint.text));
+        }
+        Report(hints);
+        ShowError(frequency.message);
+      }
+      return;
+    }
     switch (report.outcome.kind) {
       case PlotOutcome::Drawn:
         ShowPicture();
@@ -333,7 +360,7 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
   Guarded([this] {
     const std::string error = session_->Run2();
-    xmg->ShowBitmap(0);
+    xmg->ShowBitmap(ShownBitmap());
     if (!error.empty()) ShowError(error);
   });
 }
@@ -346,12 +373,17 @@ void TForm1::Button3Click() {
   });
 }
 
+int TForm1::ShownBitmap() const { return session_->Settings().view == ViewKind::Frequency ? 1 : 0; }
+
 void TForm1::ShowPicture() {
-  xmg->ShowBitmap(0);
+  xmg->ShowBitmap(ShownBitmap());
+  const FrequencyPlots& frequency = *session_->Frequency();
+  Margins->SetFrequencyView(session_->Settings().view == ViewKind::Frequency, frequency.Range(), frequency.Axes());
   const PlotScale& scale = session_->Scale();
   Margins->SetScale(scale);
   std::vector<std::pair<int, int>> doubtful;
-  if (const SessionCurve* latest = session_->Latest()) {
+  const SessionCurve* latest = ShownBitmap() == 0 ? session_->Latest() : nullptr;
+  if (latest != nullptr) {
     for (const TimeSpan& span : latest->check.disagreements) doubtful.push_back(scale.ColumnsOfSpan(span.from, span.to));
   }
   Margins->SetDoubtfulColumns(std::move(doubtful));
@@ -372,6 +404,13 @@ void TForm1::ShowReadout(QPoint at) {
   const int column = at.x();
   const int row = kPictureHeight - 1 - at.y();
   if (column < 0 || column >= kPictureWidth || row < 0 || row >= kPictureHeight) return;
+  if (ShownBitmap() == 1) {
+    const FrequencyPlots& frequency = *session_->Frequency();
+    const FrequencyCurve* curve = frequency.Latest();
+    StatusLine->setText(QString::fromStdString(FrequencyMouseText(
+        column, row, frequency.Range(), frequency.Axes(), curve != nullptr ? &curve->columns : nullptr)));
+    return;
+  }
   const PlotScale& scale = session_->Scale();
   const SessionCurve* latest = session_->Latest();
   const double value = latest != nullptr
@@ -387,6 +426,12 @@ void TForm1::SetView(const ViewSettings& settings) {
     const ViewReport report = session_->SetView(settings);
     TickViewMenu();
     ShowPicture();
+    if (ShownBitmap() == 1) {
+      const FrequencyCurve* curve = session_->Frequency()->Latest();
+      Report({curve != nullptr ? FrequencyReadoutsText(curve->readouts, session_->Frequency()->Range().unit)
+                               : std::string()});
+      return;
+    }
     const SessionCurve* latest = session_->Latest();
     Report({latest != nullptr ? VerdictText(latest->check, report.scale) : std::string(), LeftOutText(report.leftOut)});
   });
@@ -401,6 +446,9 @@ void TForm1::TickViewMenu() {
                        : view.fullScale == kDefaultFullScale ? AmplitudeFixed1
                                                              : AmplitudeOther1;
   amplitude->setChecked(true);
+  (view.view == ViewKind::Frequency ? FrequencyResponse1 : TimeResponse1)->setChecked(true);
+  (view.frequency.unit == FrequencyUnit::Hertz ? FrequencyUnitHz1 : FrequencyUnitRad1)->setChecked(true);
+  (view.frequency.autoRange ? FrequencyRangeAuto1 : FrequencyRangeOther1)->setChecked(true);
 }
 
 bool TForm1::AskSpan(ViewSettings& settings) {
@@ -438,6 +486,23 @@ bool TForm1::AskAmplitude(ViewSettings& settings) {
   return true;
 }
 
+bool TForm1::AskFrequencyRange(ViewSettings& settings) {
+  const FrequencyRange& shown = session_->Frequency()->Range();
+  QString text = QString::number(shown.LowValue(), 'g', 6) + ", " + QString::number(shown.HighValue(), 'g', 6);
+  if (!CurrentDialogs().AskText(this, QStringLiteral("Frequency Range"),
+                                QStringLiteral("Lowest and highest frequency, at most 12 decades apart (0.1, 1e4):"),
+                                text)) {
+    return false;
+  }
+  std::string error;
+  // Bad text keeps the old range.
+  if (!ParseFrequencyRangeSetting(text.toStdString(), settings, error)) {
+    ShowError(error);
+    return false;
+  }
+  return true;
+}
+
 void TForm1::ViewItemClick(QAction* item) {
   ViewSettings settings = session_->Settings();
   bool changed = true;
@@ -457,6 +522,14 @@ void TForm1::ViewItemClick(QAction* item) {
     settings.autoAmplitude = true;
   } else if (item == AmplitudeOther1) {
     changed = AskAmplitude(settings);
+  } else if (item == TimeResponse1 || item == FrequencyResponse1) {
+    settings.view = item == FrequencyResponse1 ? ViewKind::Frequency : ViewKind::Time;
+  } else if (item == FrequencyUnitRad1 || item == FrequencyUnitHz1) {
+    settings.frequency.unit = item == FrequencyUnitHz1 ? FrequencyUnit::Hertz : FrequencyUnit::RadPerSecond;
+  } else if (item == FrequencyRangeAuto1) {
+    settings.frequency.autoRange = true;
+  } else if (item == FrequencyRangeOther1) {
+    changed = AskFrequencyRange(settings);
   }
   if (changed) {
     SetView(settings);
@@ -468,7 +541,7 @@ void TForm1::ViewItemClick(QAction* item) {
 void TForm1::Button4Click() {
   Guarded([this] {
     // The picture of the moment of the click, whatever happens during the dialog.
-    const IndexedBitmap picture = xmg->Bitmaps[0];
+    const IndexedBitmap picture = xmg->Bitmaps[static_cast<std::size_t>(ShownBitmap())];
     const QString chosen = SaveDialog1->Execute(this);
     if (chosen.isEmpty()) return;
     const SavedImage saved = SaveImage(picture, QFile::encodeName(chosen).toStdString());

@@ -70,6 +70,13 @@ class TForm1 : public QMainWindow {
   QAction* AmplitudeFixed1 = nullptr;
   QAction* AmplitudeAuto1 = nullptr;
   QAction* AmplitudeOther1 = nullptr;
+  // The view shown, and the frequency view's unit and range.
+  QAction* TimeResponse1 = nullptr;
+  QAction* FrequencyResponse1 = nullptr;
+  QAction* FrequencyUnitRad1 = nullptr;
+  QAction* FrequencyUnitHz1 = nullptr;
+  QAction* FrequencyRangeAuto1 = nullptr;
+  QAction* FrequencyRangeOther1 = nullptr;
 
   // Around the picture: the client area that paints the scale and the
   // marks of doubtful stretches, and the status line under the buttons.
@@ -118,6 +125,11 @@ class TForm1 : public QMainWindow {
   // Asks for a typed span or amplitude; false on cancel or bad text.
   bool AskSpan(ViewSettings& settings);
   bool AskAmplitude(ViewSettings& settings);
+  bool AskFrequencyRange(ViewSettings& settings);
+  // The bitmap of the view shown: 0 time, 1 frequency.
+  int ShownBitmap() const;
+  // The status line after a Plot in the frequency view.
+  void ReportFrequencyPlot(const std::string& text);
   void SetPreset(QAction* TForm1::*item);
   // The status line's text outside the readout: the parts that are not
   // empty, in order.

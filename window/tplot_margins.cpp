@@ -1,8 +1,10 @@
 #include "window/tplot_margins.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
+#include "commands/frequency_report.h"
 #include "commands/scale_text.h"
 
 namespace tdplot {
@@ -24,6 +26,13 @@ void TPlotMargins::SetScale(const PlotScale& scale) {
   update();
 }
 
+void TPlotMargins::SetFrequencyView(bool shown, const FrequencyRange& range, const FrequencyAxes& axes) {
+  frequencyShown_ = shown;
+  range_ = range;
+  axes_ = axes;
+  update();
+}
+
 void TPlotMargins::SetDoubtfulColumns(std::vector<std::pair<int, int>> spans) {
   doubtful_ = std::move(spans);
   update(MarkBand());
@@ -33,9 +42,60 @@ QRect TPlotMargins::MarkBand() const {
   return {picture_.left(), picture_.bottom() + 1 + kMarkGap, picture_.width(), kMarkHeight};
 }
 
+void TPlotMargins::PaintFrequencyScales(QPainter& painter) {
+  const QFontMetrics metrics(font());
+  const int leftWidth = picture_.left() - kTick - kGap;
+  const int rightLeft = picture_.right() + 1 + kTick + kGap;
+  const int rightWidth = width() - rightLeft;
+  const int bottom = picture_.top() + picture_.height() - 1;
+  // dB to the left of the magnitude pane, degrees to the right of the
+  // phase pane, each at its division rows; the units above the picture.
+  const auto rowLabels = [&](const std::vector<MarginLabel>& labels, bool left) {
+    for (const MarginLabel& label : labels) {
+      const int y = bottom - label.position;
+      if (left) {
+        painter.drawLine(picture_.left() - kTick, y, picture_.left() - 1, y);
+      } else {
+        painter.drawLine(picture_.right() + 1, y, picture_.right() + kTick, y);
+      }
+      const QString text = QString::fromStdString(label.text);
+      // A label at the bottom edge sits above it, clear of the decades.
+      const int centre = std::min(y, bottom - metrics.height() / 2);
+      const QRect box(left ? 0 : rightLeft, centre - metrics.height(), left ? leftWidth : rightWidth,
+                      2 * metrics.height());
+      if (left) {
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+      } else {
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+      }
+    }
+  };
+  rowLabels(MagnitudeLabels(axes_.magnitude), true);
+  rowLabels(PhaseLabels(axes_.phase), false);
+  const int aboveHeight = picture_.top() - kTick - 1;
+  painter.drawText(QRect(0, 0, leftWidth, aboveHeight), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("dB"));
+  painter.drawText(QRect(rightLeft, 0, rightWidth, aboveHeight), Qt::AlignLeft | Qt::AlignBottom,
+                   QString::fromUtf8("deg"));
+  // Decades under the picture, each centred on its column; the unit left
+  // of them, under the dB labels.
+  const int top = bottom + 1;
+  for (const MarginLabel& decade : DecadeLabels(range_)) {
+    const QString text = QString::fromStdString(decade.text);
+    const int x = picture_.left() + decade.position;
+    const int width = metrics.horizontalAdvance(text);
+    painter.drawText(QRect(x - width / 2, top, width + 1, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
+  }
+  painter.drawText(QRect(0, top, leftWidth - kTick, metrics.height()), Qt::AlignRight | Qt::AlignTop,
+                   QString::fromUtf8(UnitName(range_.unit)));
+}
+
 void TPlotMargins::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
+  if (frequencyShown_) {
+    PaintFrequencyScales(painter);
+    return;
+  }
   const QFontMetrics metrics(font());
   const int labelWidth = picture_.left() - kTick - kGap;
 

@@ -2,8 +2,11 @@
 // plot picture in the free margins around it (amplitude labels to the left,
 // time labels above, with small ticks, and "Step" in the corner when the
 // picture shows step responses) and, just under the picture, a red mark
-// where the check says the latest curve is not to be trusted.  Nothing of
-// it is drawn over the picture or a control.
+// where the check says the latest curve is not to be trusted.  In the
+// frequency view it shows that view's scales instead: the decades under
+// the picture with the unit, dB left of the magnitude pane and degrees
+// right of the phase pane.  Nothing of it is drawn over the picture or a
+// control.
 #pragma once
 
 #include <QRect>
@@ -12,6 +15,8 @@
 #include <vector>
 
 #include "commands/plot_scale.h"
+#include "frequency/frequency_axes.h"
+#include "frequency/frequency_range.h"
 
 namespace tdplot {
 
@@ -25,6 +30,10 @@ class TPlotMargins : public QWidget {
   // The scale whose labels the margins show.
   void SetScale(const PlotScale& scale);
   const PlotScale& Scale() const { return scale_; }
+
+  // Whether the frequency view is shown, and its range and scales.
+  void SetFrequencyView(bool shown, const FrequencyRange& range, const FrequencyAxes& axes);
+  bool FrequencyShown() const { return frequencyShown_; }
 
   // Picture columns [first, last] to mark as doubtful; empty: no marks.
   void SetDoubtfulColumns(std::vector<std::pair<int, int>> spans);
@@ -40,6 +49,11 @@ class TPlotMargins : public QWidget {
   QRect picture_;
   PlotScale scale_;
   std::vector<std::pair<int, int>> doubtful_;
+  bool frequencyShown_ = false;
+  FrequencyRange range_;
+  FrequencyAxes axes_;
+
+  void PaintFrequencyScales(class QPainter& painter);
 };
 
 }  // namespace tdplot

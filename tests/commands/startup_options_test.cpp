@@ -29,6 +29,28 @@ TEST(StartupOptions, ViewAndExpression) {
   EXPECT_TRUE(dashed.view == ViewSettings{});
 }
 
+TEST(StartupOptions, FrequencyView) {
+  StartupOptions options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--view", "frequency", "--freq-range=0.1,1e4", "--freq-unit", "Hz", "1/(s+1)"}, options, error))
+      << error;
+  EXPECT_EQ(options.view.view, ViewKind::Frequency);
+  EXPECT_FALSE(options.view.frequency.autoRange);
+  EXPECT_DOUBLE_EQ(options.view.frequency.TypedRange().LowValue(), 0.1);
+  EXPECT_DOUBLE_EQ(options.view.frequency.TypedRange().HighValue(), 1e4);
+  EXPECT_EQ(options.view.frequency.unit, FrequencyUnit::Hertz);
+  // The time view's settings are untouched.
+  ViewSettings time = options.view;
+  time.view = ViewKind::Time;
+  time.frequency = {};
+  EXPECT_TRUE(time == ViewSettings{});
+  for (const char* bad : {"--freq-range=10,1", "--freq-unit=kHz", "--view=bode"}) {
+    StartupOptions refused;
+    EXPECT_FALSE(Parse({bad}, refused, error)) << bad;
+    EXPECT_EQ(error.rfind(std::string(bad).substr(0, std::string(bad).find('=')), 0), 0u) << error;
+  }
+}
+
 TEST(StartupOptions, MistakesAreNamed) {
   const struct {
     std::vector<const char*> args;

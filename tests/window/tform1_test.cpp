@@ -10,8 +10,15 @@
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
+#include <memory>
+#include <sstream>
 
+#include "cli/cli.h"
+#include "commands/frequency_plots.h"
+#include "commands/frequency_report.h"
+#include "commands/plot_area.h"
 #include "commands/plot_command.h"
+#include "commands/save_image.h"
 #include "commands/plot_report.h"
 #include "commands/plot_scale.h"
 #include "commands/presets.h"
@@ -61,6 +68,16 @@ std::vector<std::uint8_t> PixelsOf(const IndexedBitmap& picture) {
     pixels.insert(pixels.end(), picture.ScanLine(line), picture.ScanLine(line) + picture.Width());
   }
   return pixels;
+}
+
+// The readouts of text plotted alone in the frequency view.
+FrequencyReadouts ReadoutsOf(const char* text) {
+  XImage3Store store(1);
+  SetUpPlotArea(store);
+  FrequencyPlots plots(store, 0);
+  plots.Clear();
+  ResetEvaluator();
+  return plots.Plot(text).curve->readouts;
 }
 
 class TForm1Test : public QObject {
@@ -463,12 +480,18 @@ class TForm1Test : public QObject {
     QCOMPARE(captions, (QStringList{"&Impulse Response Ctrl+1", "&Step Response Ctrl+2", "-",
                                     "Time Span &10 s Ctrl+3", "Time Span &Auto Ctrl+4", "Time Span &Other... Ctrl+5",
                                     "-", QString::fromUtf8("Amplitude &Fixed \u00b11.28 Ctrl+6"),
-                                    "Amplitude A&uto Ctrl+7", "Amplitude O&ther... Ctrl+8"}));
+                                    "Amplitude A&uto Ctrl+7", "Amplitude O&ther... Ctrl+8", "-",
+                                    "Ti&me Response Ctrl+9", "Fr&equency Response Ctrl+0", "-",
+                                    "Frequency Unit &rad/s ", "Frequency Unit &Hz ", "-", "Frequency Range Auto ",
+                                    "Frequency Range Other... "}));
     // The default view is ticked, one item of each group.
     QVERIFY(form->ImpulseResponse1->isChecked());
     QVERIFY(form->TimeSpan10s1->isChecked());
     QVERIFY(form->AmplitudeFixed1->isChecked());
     QVERIFY(!form->StepResponse1->isChecked());
+    QVERIFY(form->TimeResponse1->isChecked());
+    QVERIFY(form->FrequencyUnitRad1->isChecked());
+    QVERIFY(form->FrequencyRangeAuto1->isChecked());
   }
 
   // Every curve since Clear is drawn again at the new view; back at the
@@ -557,6 +580,97 @@ class TForm1Test : public QObject {
     form->Edit1->setText("1/(s*(1e-3*s+1))");
     form->Button1->click();
     QVERIFY(form->StatusLine->text().endsWith(QString::fromStdString(SpanHintText(0.01))));
+  }
+
+  // The frequency view: its own bitmap, the same picture as tdplot-cli
+  // writes, both pictures kept across switches, Clear empties both.
+  void frequencyViewIsTheCommandLinePicture() {
+    form->Button1->click();  // the start-up expression, in the time view
+    const std::vector<std::uint8_t> timePicture = PixelsOf(form->xmg->Bitmaps[0]);
+    form->FrequencyResponse1->trigger();
+    QVERIFY(form->FrequencyResponse1->isChecked());
+    QVERIFY(form->Margins->FrequencyShown());
+    QCOMPARE(form->xmg->Picture().pixelIndex(200, 0), form->xmg->Bitmaps[1].ScanLine(0)[200]);
+
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("frequency.pgm").toStdString();
+    const char* argv[] = {"tdplot-cli", "--view", "frequency", "-o", path.c_str(), "1/(s^3+2*s^2+2*s+1)"};
+    std::ostringstream out, err;
+    ResetEvaluator();
+    QCOMPARE(RunCli(6, argv, out, err), 0);
+    const std::vector<std::uint8_t> file = testing_support::ReadFile(path);
+    QVERIFY(file.size() >= 400u * 256u);
+    const std::vector<std::uint8_t> cli(file.end() - 400 * 256, file.end());  // top row first
+    QVERIFY(cli == PixelsOf(form->xmg->Bitmaps[1]));
+
+    // Back and forth: nothing is redrawn, and the time picture is as it was.
+    form->TimeResponse1->trigger();
+    QVERIFY(PixelsOf(form->xmg->Bitmaps[0]) == timePicture);
+    QVERIFY(!form->Margins->FrequencyShown());
+    form->FrequencyResponse1->trigger();
+    QVERIFY(cli == PixelsOf(form->xmg->Bitmaps[1]));
+
+    form->Button3->click();
+    QCOMPARE(ChangesFromStartup(form->xmg->Bitmaps[0]).size(), std::size_t{0});
+    XImage3Store empty(1);
+    SetUpPlotArea(empty);
+    FrequencyPlots cleared(empty, 0);
+    cleared.Clear();
+    QVERIFY(PixelsOf(empty.Bitmaps[0]) == PixelsOf(form->xmg->Bitmaps[1]));
+  }
+
+  // After a Plot the status line has the readouts; under the mouse the
+  // column's frequency, the curve's dB and phase, and the cursor's value.
+  void frequencyReadoutsAndMouse() {
+    ViewSettings view;
+    view.view = ViewKind::Frequency;
+    form->SetView(view);
+    form->Edit1->setText("1/(s^2+0.1*s+1)");
+    form->Button1->click();
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(form->StatusLine->text(), QString::fromStdString(FrequencyReadoutsText(
+                                           ReadoutsOf("1/(s^2+0.1*s+1)"), FrequencyUnit::RadPerSecond)));
+    QVERIFY(form->StatusLine->text().contains("peak 20.01 dB at 0.997 rad/s"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 10), QPointF(200, 10), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form->xmg, &move);
+    QVERIFY(form->StatusLine->text().startsWith("w = 1.01 rad/s: "));
+    QVERIFY(form->StatusLine->text().contains("dB)"));  // the cursor in the magnitude pane
+
+    // A bad text keeps the range; a good one sets it.
+    dialogs.answers = QStringList{"10, 1"};
+    form->FrequencyRangeOther1->trigger();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(form->FrequencyRangeAuto1->isChecked());
+    dialogs.answers = QStringList{"0.1, 1e4"};
+    form->FrequencyRangeOther1->trigger();
+    QVERIFY(form->FrequencyRangeOther1->isChecked());
+    QVERIFY(!form->View().frequency.autoRange);
+    QCOMPARE(form->View().frequency.TypedRange().HighValue(), 1e4);
+  }
+
+  // Labels follow the view, and Save Image writes the picture shown.
+  void frequencyLabelsAndSave() {
+    const QImage timeMargins = form->Margins->grab().toImage();
+    form->FrequencyResponse1->trigger();
+    form->Button1->click();
+    const QImage frequencyMargins = form->Margins->grab().toImage();
+    QVERIFY(timeMargins != frequencyMargins);
+    const QRgb background = frequencyMargins.pixel(2, 30);
+    bool under = false;  // decade labels under the picture
+    for (int y = 277; y < 288; ++y) {
+      for (int x = 40; x < 440; ++x) under = under || frequencyMargins.pixel(x, y) != background;
+    }
+    QVERIFY(under);
+
+    QTemporaryDir folder;
+    dialogs.savePath = folder.filePath("frequency");
+    form->Button4->click();
+    QVERIFY(dialogs.messages.isEmpty());
+    const std::string shown = folder.filePath("shown.jpg").toStdString();
+    QVERIFY(SaveImageCommand(form->xmg->Bitmaps[1], shown).empty());
+    QVERIFY(testing_support::ReadFile(folder.filePath("frequency.jpg").toStdString()) ==
+            testing_support::ReadFile(shown));
   }
 
   void exitCloses() {

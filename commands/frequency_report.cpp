@@ -1,0 +1,112 @@
+#include "commands/frequency_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "frequency/frequency_picture.h"
+
+namespace tdplot {
+namespace {
+
+std::string G3(double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.3g", v);
+  return text;
+}
+
+std::string Plain(double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+std::string Fixed(double v, int decimals) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+std::string Frequency(double w, FrequencyUnit unit) { return G3(w / RadPerUnit(unit)) + " " + UnitName(unit); }
+
+}  // namespace
+
+std::string FrequencyReadoutsText(const FrequencyReadouts& r, FrequencyUnit unit) {
+  std::vector<std::string> parts;
+  if (!std::isnan(r.dcDb)) parts.push_back("DC " + Fixed(r.dcDb, 2) + " dB");
+  if (!std::isnan(r.bandwidth)) parts.push_back("bandwidth " + Frequency(r.bandwidth, unit));
+  if (std::isinf(r.peakDb)) {
+    parts.push_back("unbounded peak at " + Frequency(r.peakW, unit));
+  } else if (!std::isnan(r.peakDb)) {
+    parts.push_back("peak " + Fixed(r.peakDb, 2) + " dB at " + Frequency(r.peakW, unit));
+  }
+  if (!std::isnan(r.gainMarginDb)) {
+    parts.push_back("GM " + Fixed(r.gainMarginDb, 2) + " dB at " + Frequency(r.phaseCrossoverW, unit));
+  }
+  if (!std::isnan(r.phaseMarginDeg)) {
+    parts.push_back("PM " + Fixed(r.phaseMarginDeg, 1) + "\u00b0 at " + Frequency(r.gainCrossoverW, unit));
+  }
+  if (parts.empty()) return "No DC level, peak or crossover";
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+std::string FrequencyMouseText(int column, int row, const FrequencyRange& range, const FrequencyAxes& axes,
+                               const FrequencyColumns* latest) {
+  std::string text = (range.unit == FrequencyUnit::Hertz ? "f = " : "w = ") + G3(range.ColumnValue(column)) + " " +
+                     UnitName(range.unit);
+  if (latest != nullptr) {
+    const double db = latest->db[column];
+    const double deg = latest->phase[column];
+    if (!std::isnan(db)) text += ": " + (std::isinf(db) ? std::string("-inf") : Fixed(db, 2)) + " dB";
+    if (!std::isnan(deg)) text += ", " + Fixed(deg, 1) + "\u00b0";
+  }
+  if (row >= kPaneSplitRow) {
+    const LadderScale& m = axes.magnitude;
+    text += "  (cursor " + Fixed(m.Bottom() + (row - kPaneSplitRow) * kPaneDivisions * m.division / 127, 2) + " dB)";
+  } else {
+    const LadderScale& p = axes.phase;
+    text += "  (cursor " + Fixed(p.Bottom() + row * kPaneDivisions * p.division / 128, 1) + "\u00b0)";
+  }
+  return text;
+}
+
+std::string DecadeText(double exponent) {
+  if (exponent >= -2 && exponent <= 1) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", std::pow(10.0, exponent));
+    return text;
+  }
+  return "1e" + std::to_string(static_cast<int>(exponent));
+}
+
+std::vector<MarginLabel> DecadeLabels(const FrequencyRange& range) {
+  std::vector<MarginLabel> labels;
+  const double width = range.high - range.low;
+  for (double d = std::ceil(range.low - 1e-9); d <= range.high + 1e-9; ++d) {
+    const int x = static_cast<int>(std::floor((kFrequencyColumns - 1) * (d - range.low) / width + 0.5));
+    labels.push_back({std::clamp(x, 0, kFrequencyColumns - 1), DecadeText(d)});
+  }
+  return labels;
+}
+
+std::vector<MarginLabel> MagnitudeLabels(const LadderScale& scale) {
+  std::vector<MarginLabel> labels;
+  for (int k = 0; k <= kPaneDivisions; ++k) {
+    labels.push_back({kPaneSplitRow + static_cast<int>(std::floor(127.0 * k / kPaneDivisions + 0.5)),
+                      Plain(scale.Bottom() + k * scale.division)});
+  }
+  return labels;
+}
+
+std::vector<MarginLabel> PhaseLabels(const LadderScale& scale) {
+  std::vector<MarginLabel> labels;
+  for (int k = 0; k <= kPaneDivisions; ++k) {
+    labels.push_back({static_cast<int>(std::floor(128.0 * k / kPaneDivisions + 0.5)),
+                      Plain(scale.Bottom() + k * scale.division)});
+  }
+  return labels;
+}
+
+}  // namespace tdplot
