@@ -18,7 +18,8 @@ JwKind Classify(Complex result, JwComplex& value) {
 // The probe's log-derivative from F(w) and F(w(1+h)); false when it is not
 // finite.
 bool Slope(const JwComplex& at, const JwComplex& further, JwComplex& L) {
-  L = std::log(further / at) / std::log1p(kProbeStep);
+  static const double kLogStep = std::log1p(kProbeStep);
+  L = std::log(further / at) / kLogStep;
   return std::isfinite(L.real()) && std::isfinite(L.imag());
 }
 

@@ -143,15 +143,18 @@ double FoldedMargin(double phaseDeg) {
 
 void Margins(const Evaluator& e, const FrequencyScan& scan, const FrequencyColumns& columns, FrequencyReadouts& r) {
   // The present points of the scan and the columns, in order of w.
-  std::vector<JwPoint> points;
-  points.reserve(kScanCount + kFrequencyColumns);
+  // Both run upwards in w already: a merge, stable as a sort would be
+  // (scan points before columns at the same w).
+  std::vector<JwPoint> present[2];
   for (const JwPoint& p : scan.points) {
-    if (p.Present()) points.push_back(p);
+    if (p.Present()) present[0].push_back(p);
   }
   for (const JwPoint& p : columns.points) {
-    if (p.Present()) points.push_back(p);
+    if (p.Present()) present[1].push_back(p);
   }
-  std::stable_sort(points.begin(), points.end(), [](const JwPoint& a, const JwPoint& b) { return a.w < b.w; });
+  std::vector<JwPoint> points(present[0].size() + present[1].size());
+  std::merge(present[0].begin(), present[0].end(), present[1].begin(), present[1].end(), points.begin(),
+             [](const JwPoint& a, const JwPoint& b) { return a.w < b.w; });
 
   // |F| against 1, and Im F against 0, each within rounding: a flat 0 dB
   // or a real F is on neither side, so its rounding noise crosses nothing.
@@ -171,13 +174,20 @@ void Margins(const Evaluator& e, const FrequencyScan& scan, const FrequencyColum
   };
   std::vector<Candidate> phaseCandidates;
   // The latest point on either side of each change, points on it skipped.
+  // Each point's sides once: they are compared again and again below.
+  std::vector<int> gainSides(points.size());
+  std::vector<int> axisSides(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    gainSides[i] = gainSide(points[i]);
+    axisSides[i] = axisSide(points[i]);
+  }
   std::size_t gainFrom = points.size();
   std::size_t axisFrom = points.size();
   for (std::size_t i = 0; i < points.size(); ++i) {
     const JwPoint& b = points[i];
-    const int gb = gainSide(b);
+    const int gb = gainSides[i];
     if (gb != 0) {
-      if (gainFrom < points.size() && gainSide(points[gainFrom]) != gb && b.w > points[gainFrom].w) {
+      if (gainFrom < points.size() && gainSides[gainFrom] != gb && b.w > points[gainFrom].w) {
         const JwPoint c = Bisect(e, points[gainFrom], b, gainSide);
         const double pm = FoldedMargin(Degrees(std::arg(c.F)));
         if (std::isnan(r.phaseMarginDeg) || std::fabs(pm) < std::fabs(r.phaseMarginDeg)) {
@@ -187,11 +197,11 @@ void Margins(const Evaluator& e, const FrequencyScan& scan, const FrequencyColum
       }
       gainFrom = i;
     }
-    const int ab = axisSide(b);
+    const int ab = axisSides[i];
     if (ab != 0) {
       if (axisFrom < points.size()) {
         const JwPoint& a = points[axisFrom];
-        if (axisSide(a) != ab && b.w > a.w && (a.F.real() < 0 || b.F.real() < 0)) {
+        if (axisSides[axisFrom] != ab && b.w > a.w && (a.F.real() < 0 || b.F.real() < 0)) {
           phaseCandidates.push_back({axisFrom, i, std::min(std::fabs(Decibels(a)), std::fabs(Decibels(b)))});
         }
       }
