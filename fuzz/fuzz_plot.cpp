@@ -1,6 +1,8 @@
 // Fuzz target: the Plot command on arbitrary expression text, drawing into a
 // 400 x 256 picture that is surrounded by a guard band, and after a drawn
-// curve the check by the second method, as the window runs it.
+// curve the check by the second method, as the window runs it.  Half of the
+// inputs run at the default view, the others at a scale that a hash of the
+// text picks (ScaleOf).
 //
 // The picture lies inside one block of (400 + 2G) x (256 + 2G) bytes at the
 // block's stride; row y of the picture is block row G + y from column G on,
@@ -14,7 +16,8 @@
 //     text (120 characters or more) touched neither the samples nor
 //     CurrentExpression;
 //   - no plot passes the range check with a NaN among the checked samples
-//     (the comparison with it is a trapped invalid operation);
+//     (the comparison with it is a trapped invalid operation), where the
+//     scale has a range check;
 //   - the check of a drawn curve changes nothing: not the picture, the
 //     samples, CurrentExpression, TransferValue, the variables and "ans",
 //     nor the floating-point traps (masked again after a fault inside it);
@@ -66,6 +69,27 @@ double g_samplesBeforeCheck[kSampleCapacity];
 constexpr int kCheckedCount = kDrawnSegments + 1;
 double g_checkTimes[kCheckedCount];
 
+// The scale of one input, picked by a hash of its text so that the text
+// stays the whole input: half of all inputs run at the default view, the
+// rest at a step response, the far ends of the span and amplitude ranges,
+// or without the range check (Auto amplitude draws at a fixed A, leaving
+// non-finite samples out).
+PlotScale g_scale;
+
+PlotScale ScaleOf(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  PlotScale scale;
+  switch (hash % 8) {
+    case 4: scale.response = Response::Step; break;
+    case 5: scale.span = kSmallestSpan; scale.fullScale = kLargestFullScale; break;
+    case 6: scale.span = kLargestSpan; scale.fullScale = kSmallestFullScale; scale.response = Response::Step; break;
+    case 7: scale.span = 3e-3; scale.fullScale = 2e3; scale.rangeChecked = false; break;
+    default: break;
+  }
+  return scale;
+}
+
 bool IsUnwritten(double v) {
   std::uint64_t bits = 0;
   std::memcpy(&bits, &v, sizeof bits);
@@ -82,9 +106,6 @@ void SetUpOnce() {
   for (int y = 0; y < kPictureHeight; ++y) plainRows[y] = g_startPicture[y];
   ClearCommand(plainRows);
   for (int y = 0; y < kPictureHeight; ++y) g_rows[y] = g_block + (kGuard + y) * kStride + kGuard;
-  // The times the sampler and the check walk, as the scale gives them.
-  const PlotScale scale;
-  for (int k = 0; k < kCheckedCount; ++k) g_checkTimes[k] = scale.SampleTime(k);
   done = true;
 }
 
@@ -126,7 +147,8 @@ void CheckSamples(bool sampled, bool refused) {
       // The range check compares every checked sample, and an ordered
       // comparison that meets a NaN is an invalid operation: such a plot
       // must end in a fault, never pass the check.
-      FuzzRequire(k >= kCheckedSamples || !std::isnan(g_samples[k]), "checked sample %d is NaN", k);
+      FuzzRequire(!g_scale.rangeChecked || k >= kCheckedSamples || !std::isnan(g_samples[k]),
+                  "checked sample %d is NaN", k);
     }
   }
 }
@@ -148,12 +170,12 @@ void CheckVerdict(const CurveCheck& check) {
                   check.deviation, spans);
       break;
     case Verdict::Ok:
-      FuzzRequire(check.deviation >= 0 && check.deviation <= PlotScale().Tolerance() && spans == 0,
+      FuzzRequire(check.deviation >= 0 && check.deviation <= g_scale.Tolerance() && spans == 0,
                   "Ok with deviation %g and %zu disagreements", check.deviation, spans);
       break;
     case Verdict::Inaccurate: {
       // Both curves are clipped to the picture's range before comparing.
-      FuzzRequire(check.deviation > PlotScale().Tolerance() && check.deviation <= 2 * PlotScale().Clip() && spans > 0,
+      FuzzRequire(check.deviation > g_scale.Tolerance() && check.deviation <= 2 * g_scale.Clip() && spans > 0,
                   "Inaccurate with deviation %g and %zu disagreements", check.deviation, spans);
       bool largestInside = false;
       double previousEnd = -HUGE_VAL;
@@ -180,7 +202,7 @@ void CheckDrawnCurve() {
   const EvaluatorState state = SaveEvaluatorState();
   const int traps = fegetexcept();
 
-  const CurveCheck check = CheckPlot(g_samples);
+  const CurveCheck check = CheckPlot(g_samples, g_scale);
 
   FuzzRequire(std::memcmp(g_block, g_blockBeforeCheck, sizeof g_block) == 0, "the check changed the picture");
   FuzzRequire(std::memcmp(g_samples, g_samplesBeforeCheck, sizeof g_samples) == 0, "the check changed the samples");
@@ -205,7 +227,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(expressionBefore, CurrentExpression, sizeof expressionBefore);
 
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const PlotOutcome outcome = PlotCommand(g_rows, text, g_samples);
+  g_scale = ScaleOf(data, size);
+  // The times the sampler and the check walk, as the scale gives them.
+  for (int k = 0; k < kCheckedCount; ++k) g_checkTimes[k] = g_scale.SampleTime(k);
+  const PlotOutcome outcome = PlotCommand(g_rows, text, g_samples, g_scale);
 
   CheckGuardBand();
   const bool drawn = outcome.kind == PlotOutcome::Drawn;
