@@ -214,7 +214,7 @@ void Margins(const Evaluator& e, const FrequencyScan& scan, const FrequencyColum
     if (!std::isnan(r.gainMarginDb) && candidate.nearest > std::fabs(r.gainMarginDb) + kCrossoverSlack) break;
     const JwPoint c = Bisect(e, points[candidate.a], points[candidate.b], axisSide);
     if (!(c.F.real() < 0) || std::fabs(c.F.imag()) > kOnAxis * std::abs(c.F)) continue;
-    const double gm = -Decibels(c);
+    const double gm = 0.0 - Decibels(c);  // +0, never -0, at 0 dB
     if (std::isnan(r.gainMarginDb) || std::fabs(gm) < std::fabs(r.gainMarginDb)) {
       r.gainMarginDb = gm;
       r.phaseCrossoverW = c.w;

@@ -90,5 +90,14 @@ TEST(FrequencyTable, Readouts) {
   }
 }
 
+// A pure dead time has |F| = 1 everywhere: its gain margin is exactly
+// 0 dB, at w = pi/T, and must read "0", not "-0".
+TEST(FrequencyTable, DeadTimeGainMarginIsPlusZero) {
+  const auto c = Compute("Exp(-1000*s)");
+  EXPECT_EQ(c->readouts.gainMarginDb, 0.0);
+  EXPECT_FALSE(std::signbit(c->readouts.gainMarginDb));
+  EXPECT_NEAR(c->readouts.phaseCrossoverW, 3.14159265358979e-3, kFrequencyTolerance * 3.2e-3);
+}
+
 }  // namespace
 }  // namespace tdplot
