@@ -12,6 +12,7 @@
 #include "cli/cli.h"
 #include "commands/plot_command.h"
 #include "expr/evaluator.h"
+#include "tests/cli/run_tool.h"
 #include "tests/support/frequency_cases.h"
 #include "tests/support/picture_support.h"
 
@@ -19,21 +20,6 @@ namespace tdplot {
 namespace {
 
 using namespace testing_support;
-
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun RunTool(std::vector<std::string> args) {
-  ResetEvaluator();
-  args.insert(args.begin(), "tdplot-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "expr/evaluator.h"
+#include "tests/cli/run_tool.h"
 #include "tests/support/picture_support.h"
 #include "tests/support/span_cases.h"
 #include "tests/support/scratch_folder.h"
@@ -18,22 +19,9 @@
 namespace tdplot {
 namespace {
 
+using testing_support::CliRun;
 using testing_support::ReadFile;
-
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun RunTool(std::vector<std::string> args) {
-  ResetEvaluator();
-  args.insert(args.begin(), "tdplot-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
+using testing_support::RunTool;
 
 TEST(Cli, EvalPrintsRealAndImaginaryPartsWithSeventeenDigits) {
   struct Case {
