@@ -44,6 +44,12 @@ bool TakeNumber(std::string_view& text, double& value) {
   return true;
 }
 
+// The whole of text, blanks around it aside, as one finite number.
+bool WholeNumber(std::string_view text, double& value) {
+  std::string_view rest = Trimmed(text);
+  return TakeNumber(rest, value) && rest.empty();
+}
+
 bool Within(double value, double lowest, double highest) {
   return value >= lowest * (1 - kSlack) && value <= highest * (1 + kSlack);
 }
@@ -82,13 +88,49 @@ bool ParseSpanValue(std::string_view text, double& seconds, std::string& error) 
 }
 
 bool ParseAmplitudeValue(std::string_view text, double& fullScale, std::string& error) {
-  std::string_view rest = Trimmed(text);
   double value = 0;
-  if (TakeNumber(rest, value) && Trimmed(rest).empty() && Within(value, kSmallestFullScale, kLargestFullScale)) {
+  if (WholeNumber(text, value) && Within(value, kSmallestFullScale, kLargestFullScale)) {
     fullScale = value;
     return true;
   }
   error = Quoted(text) + " is not an amplitude: " + kAmplitudeForms;
+  return false;
+}
+
+bool ParseFrequencyUnit(std::string_view text, FrequencyUnit& unit, std::string& error) {
+  const std::string_view word = Trimmed(text);
+  if (word == "rad/s" || word == "Hz") {
+    unit = word == "Hz" ? FrequencyUnit::Hertz : FrequencyUnit::RadPerSecond;
+    return true;
+  }
+  error = Quoted(text) + " is not a frequency unit: use rad/s or Hz";
+  return false;
+}
+
+bool ParseFrequencyRange(std::string_view text, FrequencyRange& range, std::string& error) {
+  const std::size_t comma = text.find(',');
+  double lowest = 0;
+  double highest = 0;
+  if (comma != std::string_view::npos && WholeNumber(text.substr(0, comma), lowest) &&
+      WholeNumber(text.substr(comma + 1), highest) && lowest > 0 && highest > lowest &&
+      highest <= lowest * std::pow(10.0, kWidestTypedRange)) {
+    range.low = std::log10(lowest);
+    range.high = std::log10(highest);
+    return true;
+  }
+  error = Quoted(text) +
+          " is not a frequency range: use auto or WMIN,WMAX, two numbers with 0 < WMIN < WMAX <= 1e12 WMIN "
+          "(\"0.1,1e4\")";
+  return false;
+}
+
+bool ParseFrequencyValue(std::string_view text, double& value, std::string& error) {
+  double v = 0;
+  if (WholeNumber(text, v) && v > 0) {
+    value = v;
+    return true;
+  }
+  error = Quoted(text) + " is not a frequency: use a number above 0 (\"1\", \"2.5e3\")";
   return false;
 }
 

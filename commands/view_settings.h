@@ -79,6 +79,13 @@ bool IsFrequencyOption(std::string_view option);
 // a time (in seconds) and an amplitude, without the keywords.
 bool ParseSpanValue(std::string_view text, double& seconds, std::string& error);
 bool ParseAmplitudeValue(std::string_view text, double& fullScale, std::string& error);
+// "rad/s" or "Hz" (exactly); false with a message naming both otherwise.
+bool ParseFrequencyUnit(std::string_view text, FrequencyUnit& unit, std::string& error);
+// "WMIN,WMAX" (blanks around either number allowed): finite numbers with
+// 0 < WMIN < WMAX <= 1e12 WMIN.  Sets low/high, keeps the unit.
+bool ParseFrequencyRange(std::string_view text, FrequencyRange& range, std::string& error);
+// A frequency for --freq-at: one finite number above 0.
+bool ParseFrequencyValue(std::string_view text, double& value, std::string& error);
 
 // The settings as the command line would write them ("--span 5e-3"):
 // "impulse"/"step", "auto" or the span in seconds, "fixed"/"auto" or the

@@ -4,9 +4,6 @@
 // a and b are the decimal logarithms of the ends (integers under Auto).
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace tdplot {
 
 enum class FrequencyUnit { RadPerSecond, Hertz };
@@ -34,13 +31,5 @@ struct FrequencyRange {
 double RadPerUnit(FrequencyUnit unit);
 // "rad/s" or "Hz".
 const char* UnitName(FrequencyUnit unit);
-
-// "rad/s" or "Hz" (exactly); false with a message naming both otherwise.
-bool ParseFrequencyUnit(std::string_view text, FrequencyUnit& unit, std::string& error);
-// "WMIN,WMAX" (blanks around either number allowed): finite numbers with
-// 0 < WMIN < WMAX <= 1e12 WMIN.  Sets low/high, keeps the unit.
-bool ParseFrequencyRange(std::string_view text, FrequencyRange& range, std::string& error);
-// A frequency for --freq-at: one finite number above 0.
-bool ParseFrequencyValue(std::string_view text, double& value, std::string& error);
 
 }  // namespace tdplot
