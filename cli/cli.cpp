@@ -16,7 +16,6 @@
 #include "commands/plot_command.h"
 #include "commands/plot_report.h"
 #include "commands/plot_session.h"
-#include "commands/typing_hints.h"
 #include "commands/view_settings.h"
 #include "expr/evaluate_trapped.h"
 #include "expr/evaluator.h"
@@ -372,11 +371,8 @@ int RunFrequencyView(const Options& options, XImage3Store& store, std::ostream& 
     const FrequencyPlotReport report = plots.Plot(options.expressions[i]);
     if (!report.drawn) {
       err << "tdplot-cli: " << options.expressions[i] << ": " << report.message << "\n";
-      // A text the evaluator rejected: the typing hints, as in the time view.
-      if (report.status != StatusOk) {
-        for (const TypingHint& hint : TypingHints(options.expressions[i])) {
-          err << "tdplot-cli: hint: " << hint.text << "\n";
-        }
+      for (const std::string& hint : RejectedTextHints(options.expressions[i], report.status)) {
+        err << "tdplot-cli: hint: " << hint << "\n";
       }
       failed = true;
       continue;
@@ -464,26 +460,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   SayIfNothingWritten(options, err);
 
   int status = failed ? 1 : 0;
-  if (options.samplesPath) {
-    if (*options.samplesPath == "-") {
-      out << csv;
-    } else {
-      std::string error;
-      const auto* bytes = reinterpret_cast<const std::uint8_t*>(csv.data());
-      if (!WriteFileWhole(*options.samplesPath, {bytes, csv.size()}, error)) {
-        err << "tdplot-cli: " << error << "\n";
-        status = 2;
-      }
-    }
-  }
-  if (options.output) {
-    std::string error;
-    const std::vector<std::uint8_t> data = EncodePicture(store.Bitmaps[0], options.format, error);
-    if (data.empty() || !WriteFileWhole(*options.output, data, error)) {
-      err << "tdplot-cli: " << error << "\n";
-      status = 2;
-    }
-  }
+  if (options.samplesPath && !WriteText(*options.samplesPath, csv, out, err)) status = 2;
+  if (options.output && !WritePicture(options, store.Bitmaps[0], err)) status = 2;
   return status;
 }
 

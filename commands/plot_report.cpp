@@ -79,6 +79,14 @@ std::string FunctionHintText(std::string_view text, int errorOffset) {
   return "Function names are case-sensitive: did you mean " + std::string(known) + "?";
 }
 
+std::vector<std::string> RejectedTextHints(std::string_view text, int status) {
+  std::vector<std::string> hints;
+  // A fault or a refused length says all there is in its message.
+  if (status == StatusOk) return hints;
+  for (TypingHint& hint : TypingHints(text)) hints.push_back(std::move(hint.text));
+  return hints;
+}
+
 std::vector<std::string> PlotFailureHints(std::string_view text, const PlotReport& report) {
   std::vector<std::string> hints;
   switch (report.outcome.kind) {
@@ -91,9 +99,7 @@ std::vector<std::string> PlotFailureHints(std::string_view text, const PlotRepor
       break;
     }
     case PlotOutcome::Failed:
-      // A fault or a refused length says all there is in its message.
-      if (report.outcome.status == StatusOk) break;
-      for (TypingHint& hint : TypingHints(text)) hints.push_back(std::move(hint.text));
+      hints = RejectedTextHints(text, report.outcome.status);
       break;
     case PlotOutcome::Drawn:
       break;

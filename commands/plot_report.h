@@ -31,6 +31,11 @@ std::string OutOfRangeText(double value, double time, const PlotScale& scale = {
 // where the evaluation stopped, on the name or a blank after it.
 std::string FunctionHintText(std::string_view text, int errorOffset);
 
+// After a Plot that failed with the evaluator's status: the typing hints
+// for text (typing_hints.h) when the evaluator rejected it, none after a
+// fault or a refused length (status StatusOk).
+std::vector<std::string> RejectedTextHints(std::string_view text, int status);
+
 // After a Plot that failed: the hints that follow its message.  Out of
 // range, which sample left the range and when (OutOfRangeText); rejected
 // by the evaluator, the typing hints for text (typing_hints.h); nothing

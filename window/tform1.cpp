@@ -29,7 +29,6 @@
 #include "commands/plot_scale.h"
 #include "commands/plot_session.h"
 #include "commands/presets.h"
-#include "commands/typing_hints.h"
 #include "commands/save_image.h"
 #include "commands/scale_text.h"
 #include "expr/evaluator.h"
@@ -323,12 +322,7 @@ void TForm1::Button1Click() {
         Report({assigned, FrequencyReadoutsText(frequency.curve->readouts, session_->Frequency()->Range().unit),
                 frequency.curve->columns.unresolved ? kPhaseUnresolvedText : std::string()});
       } else {
-        // A text the evaluator rejected: the typing hints, as in the time view.
-        std::vector<std::string> hints;
-        if (frequency.status != StatusOk) {
-          for (TypingHint& hint : TypingHints(text)) hints.push_back(std::move(hint.text));
-        }
-        Report(hints);
+        Report(RejectedTextHints(text, frequency.status));
         ShowError(frequency.message);
       }
       return;
