@@ -92,6 +92,24 @@ struct SeparatorItem {
 constexpr SeparatorItem kSeparatorItems[] = {{&TForm1::N2, "N2"}, {&TForm1::N3, "N3"}};
 static_assert(std::size(kSeparatorItems) == PresetSeparatorCount(), "one separator item per separator");
 
+// The typed values of the "Other..." items, without the keywords that the
+// command line also takes ("auto", "fixed").
+bool ParseTypedSpan(std::string_view text, ViewSettings& settings, std::string& error) {
+  double seconds = 0;
+  if (!ParseSpanValue(text, seconds, error)) return false;
+  settings.autoSpan = false;
+  settings.span = seconds;
+  return true;
+}
+
+bool ParseTypedAmplitude(std::string_view text, ViewSettings& settings, std::string& error) {
+  double fullScale = 0;
+  if (!ParseAmplitudeValue(text, fullScale, error)) return false;
+  settings.autoAmplitude = false;
+  settings.fullScale = fullScale;
+  return true;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -445,56 +463,13 @@ void TForm1::TickViewMenu() {
   (view.frequency.autoRange ? FrequencyRangeAuto1 : FrequencyRangeOther1)->setChecked(true);
 }
 
-bool TForm1::AskSpan(ViewSettings& settings) {
-  QString text = QString::fromStdString(SpanName(session_->Scale().span));
-  if (!CurrentDialogs().AskText(this, QStringLiteral("Time Span"),
-                                QStringLiteral("Time across the picture, from 1 ns to 1e9 s (5 ms, 20 us, 2.5e-3):"),
-                                text)) {
-    return false;
-  }
+bool TForm1::AskSetting(const QString& title, const QString& prompt, QString text, SettingParser parse,
+                        ViewSettings& settings) {
+  if (!CurrentDialogs().AskText(this, title, prompt, text)) return false;
   std::string error;
-  double seconds = 0;
-  if (!ParseSpanValue(text.toStdString(), seconds, error)) {
-    ShowError(error);
-    return false;
-  }
-  settings.autoSpan = false;
-  settings.span = seconds;
-  return true;
-}
-
-bool TForm1::AskAmplitude(ViewSettings& settings) {
-  QString text = QString::number(session_->Scale().fullScale, 'g', 6);
-  if (!CurrentDialogs().AskText(this, QStringLiteral("Amplitude"),
-                                QStringLiteral("Value at the top edge of the picture, from 1e-12 to 1e12:"), text)) {
-    return false;
-  }
-  std::string error;
-  double fullScale = 0;
-  if (!ParseAmplitudeValue(text.toStdString(), fullScale, error)) {
-    ShowError(error);
-    return false;
-  }
-  settings.autoAmplitude = false;
-  settings.fullScale = fullScale;
-  return true;
-}
-
-bool TForm1::AskFrequencyRange(ViewSettings& settings) {
-  const FrequencyRange& shown = session_->Frequency()->Range();
-  QString text = QString::number(shown.LowValue(), 'g', 6) + ", " + QString::number(shown.HighValue(), 'g', 6);
-  if (!CurrentDialogs().AskText(this, QStringLiteral("Frequency Range"),
-                                QStringLiteral("Lowest and highest frequency, at most 12 decades apart (0.1, 1e4):"),
-                                text)) {
-    return false;
-  }
-  std::string error;
-  // Bad text keeps the old range.
-  if (!ParseFrequencyRangeSetting(text.toStdString(), settings, error)) {
-    ShowError(error);
-    return false;
-  }
-  return true;
+  if (parse(text.toStdString(), settings, error)) return true;
+  ShowError(error);
+  return false;
 }
 
 void TForm1::ViewItemClick(QAction* item) {
@@ -508,14 +483,18 @@ void TForm1::ViewItemClick(QAction* item) {
   } else if (item == TimeSpanAuto1) {
     settings.autoSpan = true;
   } else if (item == TimeSpanOther1) {
-    changed = AskSpan(settings);
+    changed = AskSetting(QStringLiteral("Time Span"),
+                         QStringLiteral("Time across the picture, from 1 ns to 1e9 s (5 ms, 20 us, 2.5e-3):"),
+                         QString::fromStdString(SpanName(session_->Scale().span)), ParseTypedSpan, settings);
   } else if (item == AmplitudeFixed1) {
     settings.autoAmplitude = false;
     settings.fullScale = kDefaultFullScale;
   } else if (item == AmplitudeAuto1) {
     settings.autoAmplitude = true;
   } else if (item == AmplitudeOther1) {
-    changed = AskAmplitude(settings);
+    changed = AskSetting(QStringLiteral("Amplitude"),
+                         QStringLiteral("Value at the top edge of the picture, from 1e-12 to 1e12:"),
+                         QString::number(session_->Scale().fullScale, 'g', 6), ParseTypedAmplitude, settings);
   } else if (item == TimeResponse1 || item == FrequencyResponse1) {
     settings.view = item == FrequencyResponse1 ? ViewKind::Frequency : ViewKind::Time;
   } else if (item == FrequencyUnitRad1 || item == FrequencyUnitHz1) {
@@ -523,7 +502,11 @@ void TForm1::ViewItemClick(QAction* item) {
   } else if (item == FrequencyRangeAuto1) {
     settings.frequency.autoRange = true;
   } else if (item == FrequencyRangeOther1) {
-    changed = AskFrequencyRange(settings);
+    const FrequencyRange& shown = session_->Frequency()->Range();
+    changed = AskSetting(QStringLiteral("Frequency Range"),
+                         QStringLiteral("Lowest and highest frequency, at most 12 decades apart (0.1, 1e4):"),
+                         QString::number(shown.LowValue(), 'g', 6) + ", " + QString::number(shown.HighValue(), 'g', 6),
+                         ParseFrequencyRangeSetting, settings);
   }
   if (changed) {
     SetView(settings);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/view_settings.h"
@@ -122,10 +123,12 @@ class TForm1 : public QMainWindow {
   void ShowPicture();
   // Ticks the View menu items of the session's settings.
   void TickViewMenu();
-  // Asks for a typed span or amplitude; false on cancel or bad text.
-  bool AskSpan(ViewSettings& settings);
-  bool AskAmplitude(ViewSettings& settings);
-  bool AskFrequencyRange(ViewSettings& settings);
+  // Asks for a typed value (text: what the box starts with) and sets its
+  // part of settings with parse; false on cancel, and on bad text, whose
+  // message is shown and which leaves settings as they were.
+  using SettingParser = bool (*)(std::string_view, ViewSettings&, std::string&);
+  bool AskSetting(const QString& title, const QString& prompt, QString text, SettingParser parse,
+                  ViewSettings& settings);
   // The bitmap of the view shown: 0 time, 1 frequency.
   int ShownBitmap() const;
   // The status line after a Plot in the frequency view.
