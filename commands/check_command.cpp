@@ -1,6 +1,6 @@
 #include "commands/check_command.h"
 
-#include "expr/evaluator.h"
+#include "commands/evaluation_scope.h"
 
 namespace tdplot {
 
@@ -8,12 +8,8 @@ SecondCurve SecondMethodCurve(const PlotScale& scale) {
   // The check evaluates the expression some 6 000 times at other points:
   // every variable it assigns, "s" and "ans" would keep the values of the
   // check's last point.
-  const EvaluatorState state = SaveEvaluatorState();
-  const Complex transferValue = TransferValue;
-  SecondCurve second = EulerCurve(ResponseFunction(scale.response), kDrawnSegments + 1, scale.Step(), scale.Step());
-  TransferValue = transferValue;
-  RestoreEvaluatorState(state);
-  return second;
+  const EvaluationScope scope;
+  return EulerCurve(ResponseFunction(scale.response), kDrawnSegments + 1, scale.Step(), scale.Step());
 }
 
 CurveCheck CompareAtScale(const double* samples, const SecondCurve& second, const PlotScale& scale) {

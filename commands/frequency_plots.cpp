@@ -1,7 +1,6 @@
 #include "commands/frequency_plots.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "commands/evaluation_scope.h"
 #include "commands/messages.h"
@@ -14,15 +13,10 @@ namespace {
 
 int UnitIndex(FrequencyUnit unit) { return unit == FrequencyUnit::Hertz ? 1 : 0; }
 
-void SelectText(std::string_view text) {
-  std::memcpy(CurrentExpression, text.data(), text.size());
-  CurrentExpression[text.size()] = '\0';
-}
-
 // Puts the evaluator where the curve's Plot found it.
 void Select(const FrequencyCurve& curve) {
   RestoreEvaluatorState(curve.before);
-  SelectText(curve.text);
+  SelectExpression(curve.text);
 }
 
 FrequencyRange FromAuto(const AutoRange& a, FrequencyUnit unit) {
@@ -111,7 +105,7 @@ FrequencyPlotReport FrequencyPlots::Plot(std::string_view text) {
   // A text the evaluator refuses wherever s lies fails with its message.
   // A division by zero stops the evaluation before it reaches the rest of
   // the text: then a second point looks further.
-  SelectText(text);
+  SelectExpression(text);
   for (const double w : {1.0, 2.718281828459045}) {
     SetVariable("s", Complex(0.0, w));
     const TrappedEvaluation probe = EvaluateTrapped(CurrentExpression);

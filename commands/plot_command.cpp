@@ -60,6 +60,11 @@ Complex ExpressionTransferFunction(Complex s) {
   return TransferValue;
 }
 
+void SelectExpression(std::string_view text) {
+  std::memcpy(CurrentExpression, text.data(), text.size());
+  CurrentExpression[text.size()] = '\0';
+}
+
 Complex StepTransferFunction(Complex s) { return ExpressionTransferFunction(s) / s; }
 
 TransferFunction ResponseFunction(Response response) {
@@ -72,8 +77,7 @@ PlotOutcome SampleResponse(std::string_view text, const PlotScale& scale, double
     outcome.message = ExpressionTooLongText(text.size());
     return outcome;
   }
-  std::memcpy(CurrentExpression, text.data(), text.size());
-  CurrentExpression[text.size()] = '\0';
+  SelectExpression(text);
 
   g_failedStatus = StatusOk;
   const TransferFunction F = ResponseFunction(scale.response);

@@ -21,6 +21,9 @@ extern char CurrentExpression[kExpressionCapacity];
 // Where each evaluation of CurrentExpression leaves its value.
 extern Complex TransferValue;
 
+// Puts text (shorter than kExpressionCapacity) into CurrentExpression.
+void SelectExpression(std::string_view text);
+
 // The sampler's callback: binds s, evaluates CurrentExpression, returns the
 // value.  Inside a trapped command an evaluation that fails ends the command
 // (see SampleCurve); elsewhere it returns what the evaluator left.

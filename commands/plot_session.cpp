@@ -1,7 +1,6 @@
 #include "commands/plot_session.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "commands/check_command.h"
 #include "commands/evaluation_scope.h"
@@ -17,8 +16,7 @@ constexpr int ResponseIndex(Response response) { return response == Response::St
 // Puts the evaluator where the curve's Plot found it.
 void Select(const SessionCurve& curve) {
   RestoreEvaluatorState(curve.before);
-  std::memcpy(CurrentExpression, curve.text.data(), curve.text.size());
-  CurrentExpression[curve.text.size()] = '\0';
+  SelectExpression(curve.text);
 }
 
 bool SameSampling(const PlotScale& a, const PlotScale& b) { return a.span == b.span && a.response == b.response; }
