@@ -1,9 +1,11 @@
 #include "frequency/jw_evaluation.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "expr/float_traps.h"
+#include "expr/trapped_walk.h"
 
 namespace tdplot {
 namespace {
@@ -37,30 +39,20 @@ JwKind EvaluateF(TransferFunction F, Complex s, JwComplex& value, int& evaluatio
 
 void ProbeMany(TransferFunction F, const double* w, int count, JwPoint* points, int& evaluations) {
   const int total = 2 * count;
-  std::vector<Complex> s(static_cast<std::size_t>(total));
   std::vector<Complex> results(static_cast<std::size_t>(total));
-  std::vector<char> faulted(static_cast<std::size_t>(total), 0);
-  for (int i = 0; i < count; ++i) {
-    s[static_cast<std::size_t>(2 * i)] = Complex(0.0, w[i]);
-    s[static_cast<std::size_t>(2 * i + 1)] = Complex(0.0, w[i] * (1 + kProbeStep));
-  }
+  const std::unique_ptr<bool[]> faulted = std::make_unique<bool[]>(static_cast<std::size_t>(total));
   evaluations += total;
-  const Complex* at = s.data();
   Complex* out = results.data();
-  for (int next = 0; next < total;) {
-    volatile int reached = next;  // read after a jump out of the region
-    const CommandFault fault = RunTrapped([&reached, F, at, out, total] {
-      for (int i = reached; i < total; ++i) {
-        reached = i;
-        out[i] = F(at[i]);
-      }
-    });
-    if (fault == CommandFault::None) break;
-    faulted[static_cast<std::size_t>(reached)] = 1;
-    next = reached + 1;
+  bool* missing = faulted.get();
+  // Point 2i is F(w_i), point 2i + 1 its probe at w_i (1 + h).
+  auto body = [F, w, out, missing](int i) {
     // A missing F(w) has no use for its probe: each fault costs a signal.
-    if (reached % 2 == 0) faulted[static_cast<std::size_t>(next++)] = 1;
-  }
+    if (i % 2 == 1 && missing[i - 1]) return true;
+    const double at = w[i / 2] * (i % 2 == 0 ? 1 : 1 + kProbeStep);
+    out[i] = F(Complex(0.0, at));
+    return true;
+  };
+  WalkTrapped(total, missing, body);
   for (int i = 0; i < count; ++i) {
     const auto a = static_cast<std::size_t>(2 * i);
     JwPoint& p = points[i];

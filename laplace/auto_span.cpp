@@ -52,7 +52,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "expr/float_traps.h"
+#include "expr/trapped_walk.h"
 #include "laplace/euler_inversion.h"
 #include "laplace/nice_value.h"
 
@@ -96,38 +96,6 @@ TransferFunction g_F = nullptr;
 Complex FOverS(Complex s) { return g_F(s) / s; }
 Complex FItself(Complex s) { return g_F(s); }
 Complex FTimesS(Complex s) { return g_F(s) * s; }
-
-// Runs body(i) for i = 0 .. count-1 with the floating-point traps live,
-// in one trapped region for as long as no point faults: a point whose body
-// faults (or aborts the region) is marked in dropped and the walk goes on
-// after it in a new region; body returns false to end the walk.  After
-// giveUp dropped points in a row the rest are dropped unevaluated: the
-// walks go towards large |s|, where an F that overflows once (Cosh of a
-// large argument) overflows for good, and every fault costs a signal.
-// The bodies keep plain values only.
-template <typename Body>
-void WalkTrapped(int count, bool* dropped, Body& body, int giveUp = kScanCount) {
-  int inRow = 0;
-  int lastDropped = -2;
-  for (int next = 0; next < count;) {
-    volatile int reached = next;  // read after a jump out of the region
-    const CommandFault fault = RunTrapped([&reached, &body, count] {
-      for (int i = reached; i < count; ++i) {
-        reached = i;
-        if (!body(i)) return;
-      }
-    });
-    if (fault == CommandFault::None) return;
-    dropped[reached] = true;
-    inRow = reached == lastDropped + 1 ? inRow + 1 : 1;
-    lastDropped = reached;
-    next = reached + 1;
-    if (inRow >= giveUp) {
-      for (int i = next; i < count; ++i) dropped[i] = true;
-      return;
-    }
-  }
-}
 
 // The Euler callbacks by power of s.
 constexpr TransferFunction kEulerForms[] = {FOverS, FItself, FTimesS};
