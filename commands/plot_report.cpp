@@ -40,10 +40,6 @@ std::string Within(double deviation, double tolerance) {
   return Format("%.*f", decimals, rounded);
 }
 
-bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 }  // namespace
 
 std::string VerdictText(const CurveCheck& check, const PlotScale& scale) {
@@ -64,19 +60,6 @@ std::string OutOfRangeText(double value, double time, const PlotScale& scale) {
   if (!scale.rangeChecked) return at + ": too large to draw at any amplitude";
   return at + Format(": the response must stay within \u00b1%.3g up to t = ", scale.RangeLimit()) +
          TimeText(scale.SampleTime(kCheckedSamples - 1), scale.span, 2);
-}
-
-std::string FunctionHintText(std::string_view text, int errorOffset) {
-  if (errorOffset < 0 || static_cast<std::size_t>(errorOffset) >= text.size()) return {};
-  std::size_t end = static_cast<std::size_t>(errorOffset) + 1;
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  std::size_t start = end;
-  while (start > 0 && IsNameChar(text[start - 1])) --start;
-  if (start == end) return {};
-  const std::string name(text.substr(start, end - start));
-  const char* known = FunctionNameIgnoringCase(name.c_str(), static_cast<int>(name.size()));
-  if (known == nullptr) return {};
-  return "Function names are case-sensitive: did you mean " + std::string(known) + "?";
 }
 
 std::vector<std::string> RejectedTextHints(std::string_view text, int status) {

@@ -26,11 +26,6 @@ std::string VerdictText(const CurveCheck& check, const PlotScale& scale = {});
 // which was too large for any.
 std::string OutOfRangeText(double value, double time, const PlotScale& scale = {});
 
-// After an unknown function whose name matches a known one but for case
-// ("sin" for "Sin"): names the right one.  "" otherwise.  errorOffset is
-// where the evaluation stopped, on the name or a blank after it.
-std::string FunctionHintText(std::string_view text, int errorOffset);
-
 // After a Plot that failed with the evaluator's status: the typing hints
 // for text (typing_hints.h) when the evaluator rejected it, none after a
 // fault or a refused length (status StatusOk).

@@ -46,22 +46,6 @@ TEST(PlotReport, OutOfRangeNamesValueAndTime) {
             "f(t) = -1.23 at t = 3.10 s: the response must stay within \u00b11.1 up to t = 6.25 s");
 }
 
-TEST(PlotReport, HintNamesTheFunctionThatDiffersOnlyInCase) {
-  const struct {
-    const char* text;
-    int errorOffset;  // where the evaluator stopped on "Unrecognized function"
-    const char* hint;
-  } cases[] = {
-      {"sin(1)", 2, "Function names are case-sensitive: did you mean Sin?"},
-      {"1/(s*COSH (Sqrt(s)))", 9, "Function names are case-sensitive: did you mean Cosh?"},
-      {"log10(s)", 4, "Function names are case-sensitive: did you mean Log10?"},
-      {"Sine(1)", 3, ""},  // no function of that name in any case
-      {"x(1)", 0, ""},
-      {"sin(1)", 99, ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FunctionHintText(c.text, c.errorOffset), c.hint) << c.text;
-}
-
 // The text is evaluated as a Plot evaluates it (s bound), and the report
 // reads the variables it left.
 TEST(PlotReport, AssignmentTextSaysWhatTheTextStoredAndRemoved) {

@@ -28,6 +28,8 @@ TEST_F(TypingHintsTest, NamesTheMistakeAndWhereItIs) {
       {"1/(S+1)", 4, "Names are case-sensitive: did you mean s? (position 4)"},
       {"sin(s)", 1, "Function names are case-sensitive: did you mean Sin? (position 1)"},
       {"1/sqrt (s)", 3, "Function names are case-sensitive: did you mean Sqrt? (position 3)"},
+      {"1/(s*COSH (Sqrt(s)))", 6, "Function names are case-sensitive: did you mean Cosh? (position 6)"},
+      {"log10(s)", 1, "Function names are case-sensitive: did you mean Log10? (position 1)"},
       {"pi*s", 1, "Names are case-sensitive: did you mean Pi? (position 1)"},
       {"e^(-s)/(s+1)", 1, "Names are case-sensitive: did you mean E? (position 1)"},
       // Parenthesised operands are quoted whole, or shortened when long or
