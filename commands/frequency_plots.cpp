@@ -1,10 +1,10 @@
 #include "commands/frequency_plots.h"
 
-#include <cstdio>
 
 #include "commands/evaluation_scope.h"
 #include "commands/messages.h"
 #include "commands/plot_command.h"
+#include "commands/text_format.h"
 #include "expr/evaluate_trapped.h"
 #include "frequency/frequency_picture.h"
 
@@ -30,10 +30,7 @@ bool RejectsText(int status) { return status != StatusOk && status != StatusDivi
 }  // namespace
 
 std::string NoFrequencyValueText(const FrequencyRange& range) {
-  char text[120];
-  std::snprintf(text, sizeof text, "F(jw) has no finite non-zero value from %.9g to %.9g", range.LowValue(),
-                range.HighValue());
-  return text;
+  return Format("F(jw) has no finite non-zero value from %.9g to %.9g", range.LowValue(), range.HighValue());
 }
 
 FrequencyPlots::FrequencyPlots(XImage3Store& store, int bitmap) : store_(store), bitmap_(bitmap) {

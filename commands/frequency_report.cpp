@@ -2,49 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "commands/text_format.h"
 #include "frequency/frequency_picture.h"
 
 namespace tdplot {
 namespace {
 
-std::string G3(double v) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.3g", v);
-  return text;
-}
-
-std::string Plain(double v) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
-std::string Fixed(double v, int decimals) {
-  char text[400];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
-  return text;
-}
-
-std::string Frequency(double w, FrequencyUnit unit) { return G3(w / RadPerUnit(unit)) + " " + UnitName(unit); }
+std::string Frequency(double w, FrequencyUnit unit) { return Format("%.3g ", w / RadPerUnit(unit)) + UnitName(unit); }
 
 }  // namespace
 
 std::string FrequencyReadoutsText(const FrequencyReadouts& r, FrequencyUnit unit) {
   std::vector<std::string> parts;
-  if (!std::isnan(r.dcDb)) parts.push_back("DC " + Fixed(r.dcDb, 2) + " dB");
+  if (!std::isnan(r.dcDb)) parts.push_back("DC " + Format("%.2f", r.dcDb) + " dB");
   if (!std::isnan(r.bandwidth)) parts.push_back("bandwidth " + Frequency(r.bandwidth, unit));
   if (std::isinf(r.peakDb)) {
     parts.push_back("unbounded peak at " + Frequency(r.peakW, unit));
   } else if (!std::isnan(r.peakDb)) {
-    parts.push_back("peak " + Fixed(r.peakDb, 2) + " dB at " + Frequency(r.peakW, unit));
+    parts.push_back("peak " + Format("%.2f", r.peakDb) + " dB at " + Frequency(r.peakW, unit));
   }
   if (!std::isnan(r.gainMarginDb)) {
-    parts.push_back("GM " + Fixed(r.gainMarginDb, 2) + " dB at " + Frequency(r.phaseCrossoverW, unit));
+    parts.push_back("GM " + Format("%.2f", r.gainMarginDb) + " dB at " + Frequency(r.phaseCrossoverW, unit));
   }
   if (!std::isnan(r.phaseMarginDeg)) {
-    parts.push_back("PM " + Fixed(r.phaseMarginDeg, 1) + "\u00b0 at " + Frequency(r.gainCrossoverW, unit));
+    parts.push_back("PM " + Format("%.1f", r.phaseMarginDeg) + "\u00b0 at " + Frequency(r.gainCrossoverW, unit));
   }
   if (parts.empty()) return "No DC level, peak or crossover";
   std::string text;
@@ -54,30 +36,26 @@ std::string FrequencyReadoutsText(const FrequencyReadouts& r, FrequencyUnit unit
 
 std::string FrequencyMouseText(int column, int row, const FrequencyRange& range, const FrequencyAxes& axes,
                                const FrequencyColumns* latest) {
-  std::string text = (range.unit == FrequencyUnit::Hertz ? "f = " : "w = ") + G3(range.ColumnValue(column)) + " " +
-                     UnitName(range.unit);
+  std::string text = (range.unit == FrequencyUnit::Hertz ? "f = " : "w = ") +
+                     Format("%.3g ", range.ColumnValue(column)) + UnitName(range.unit);
   if (latest != nullptr) {
     const double db = latest->db[column];
     const double deg = latest->phase[column];
-    if (!std::isnan(db)) text += ": " + (std::isinf(db) ? std::string("-inf") : Fixed(db, 2)) + " dB";
-    if (!std::isnan(deg)) text += ", " + Fixed(deg, 1) + "\u00b0";
+    if (!std::isnan(db)) text += ": " + (std::isinf(db) ? std::string("-inf") : Format("%.2f", db)) + " dB";
+    if (!std::isnan(deg)) text += ", " + Format("%.1f", deg) + "\u00b0";
   }
   if (row >= kPaneSplitRow) {
     const LadderScale& m = axes.magnitude;
-    text += "  (cursor " + Fixed(m.Bottom() + (row - kPaneSplitRow) * kPaneDivisions * m.division / 127, 2) + " dB)";
+    text += "  (cursor " + Format("%.2f", m.Bottom() + (row - kPaneSplitRow) * kPaneDivisions * m.division / 127) + " dB)";
   } else {
     const LadderScale& p = axes.phase;
-    text += "  (cursor " + Fixed(p.Bottom() + row * kPaneDivisions * p.division / 128, 1) + "\u00b0)";
+    text += "  (cursor " + Format("%.1f", p.Bottom() + row * kPaneDivisions * p.division / 128) + "\u00b0)";
   }
   return text;
 }
 
 std::string DecadeText(double exponent) {
-  if (exponent >= -2 && exponent <= 1) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", std::pow(10.0, exponent));
-    return text;
-  }
+  if (exponent >= -2 && exponent <= 1) return Format("%g", std::pow(10.0, exponent));
   return "1e" + std::to_string(static_cast<int>(exponent));
 }
 
@@ -95,7 +73,7 @@ std::vector<MarginLabel> MagnitudeLabels(const LadderScale& scale) {
   std::vector<MarginLabel> labels;
   for (int k = 0; k <= kPaneDivisions; ++k) {
     labels.push_back({kPaneSplitRow + static_cast<int>(std::floor(127.0 * k / kPaneDivisions + 0.5)),
-                      Plain(scale.Bottom() + k * scale.division)});
+                      Format("%g", scale.Bottom() + k * scale.division)});
   }
   return labels;
 }
@@ -104,7 +82,7 @@ std::vector<MarginLabel> PhaseLabels(const LadderScale& scale) {
   std::vector<MarginLabel> labels;
   for (int k = 0; k <= kPaneDivisions; ++k) {
     labels.push_back({static_cast<int>(std::floor(128.0 * k / kPaneDivisions + 0.5)),
-                      Plain(scale.Bottom() + k * scale.division)});
+                      Format("%g", scale.Bottom() + k * scale.division)});
   }
   return labels;
 }

@@ -2,30 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <iterator>
 #include <utility>
 
 #include "commands/expression_tokens.h"
 #include "commands/scale_text.h"
+#include "commands/text_format.h"
 #include "commands/typing_hints.h"
 #include "expr/evaluator.h"
 #include "laplace/nice_value.h"
 
 namespace tdplot {
 namespace {
-
-// A C variadic function rather than a template, so that the compiler checks
-// every format against its arguments.
-[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...) {
-  char text[160];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  return text;
-}
 
 // The deviation rounded up to one significant digit, so that "within"
 // holds: 0.00027 reads 0.0003.  Anything below a fiftieth of the tolerance

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "commands/text_format.h"
 #include "laplace/nice_value.h"
 
 namespace tdplot {
@@ -34,13 +35,7 @@ const TimeUnit& UnitOf(double span) {
 int ExtraDigits(double x) { return std::max(0, static_cast<int>(std::floor(std::log10(x) + kSlack))); }
 
 std::string Fixed(double v, int decimals) {
-  char text[64];
-  if (decimals > 12) {
-    std::snprintf(text, sizeof text, "%.3g", v);
-  } else {
-    std::snprintf(text, sizeof text, "%.*f", std::max(0, decimals), v);
-  }
-  return text;
+  return decimals > 12 ? Format("%.3g", v) : Format("%.*f", std::max(0, decimals), v);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "commands/text_format.h"
 
 namespace tdplot {
 namespace {
@@ -55,12 +56,6 @@ bool Within(double value, double lowest, double highest) {
 }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-std::string G6(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
-}
 
 const TimeUnit* UnitNamed(std::string_view name) {
   if (name.empty()) name = "s";
@@ -236,11 +231,11 @@ bool ParseViewOption(std::string_view option, std::string_view value, ViewSettin
 
 std::string ResponseText(Response response) { return response == Response::Step ? "step" : "impulse"; }
 
-std::string SpanText(const ViewSettings& settings) { return settings.autoSpan ? "auto" : G6(settings.span); }
+std::string SpanText(const ViewSettings& settings) { return settings.autoSpan ? "auto" : Format("%.6g", settings.span); }
 
 std::string AmplitudeText(const ViewSettings& settings) {
   if (settings.autoAmplitude) return "auto";
-  return settings.fullScale == kDefaultFullScale ? "fixed" : G6(settings.fullScale);
+  return settings.fullScale == kDefaultFullScale ? "fixed" : Format("%.6g", settings.fullScale);
 }
 
 }  // namespace tdplot
