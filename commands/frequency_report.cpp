@@ -59,29 +59,29 @@ std::string DecadeText(double exponent) {
   return "1e" + std::to_string(static_cast<int>(exponent));
 }
 
-std::vector<MarginLabel> DecadeLabels(const FrequencyRange& range) {
-  std::vector<MarginLabel> labels;
+std::vector<AxisLabel> DecadeLabels(const FrequencyRange& range) {
+  std::vector<AxisLabel> labels;
   const double width = range.high - range.low;
   for (double d = std::ceil(range.low - 1e-9); d <= range.high + 1e-9; ++d) {
     const int x = static_cast<int>(std::floor((kFrequencyColumns - 1) * (d - range.low) / width + 0.5));
-    labels.push_back({std::clamp(x, 0, kFrequencyColumns - 1), DecadeText(d)});
+    labels.push_back({static_cast<double>(std::clamp(x, 0, kFrequencyColumns - 1)), DecadeText(d)});
   }
   return labels;
 }
 
-std::vector<MarginLabel> MagnitudeLabels(const LadderScale& scale) {
-  std::vector<MarginLabel> labels;
+std::vector<AxisLabel> MagnitudeLabels(const LadderScale& scale) {
+  std::vector<AxisLabel> labels;
   for (int k = 0; k <= kPaneDivisions; ++k) {
-    labels.push_back({kPaneSplitRow + static_cast<int>(std::floor(127.0 * k / kPaneDivisions + 0.5)),
+    labels.push_back({kPaneSplitRow + std::floor(127.0 * k / kPaneDivisions + 0.5),
                       Format("%g", scale.Bottom() + k * scale.division)});
   }
   return labels;
 }
 
-std::vector<MarginLabel> PhaseLabels(const LadderScale& scale) {
-  std::vector<MarginLabel> labels;
+std::vector<AxisLabel> PhaseLabels(const LadderScale& scale) {
+  std::vector<AxisLabel> labels;
   for (int k = 0; k <= kPaneDivisions; ++k) {
-    labels.push_back({static_cast<int>(std::floor(128.0 * k / kPaneDivisions + 0.5)),
+    labels.push_back({std::floor(128.0 * k / kPaneDivisions + 0.5),
                       Format("%g", scale.Bottom() + k * scale.division)});
   }
   return labels;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/scale_text.h"
 #include "frequency/frequency_axes.h"
 #include "frequency/frequency_columns.h"
 #include "frequency/frequency_range.h"
@@ -31,14 +32,11 @@ std::string FrequencyMouseText(int column, int row, const FrequencyRange& range,
 // and "1e2", "1e-3" beyond them.
 std::string DecadeText(double exponent);
 
-// Labels of the margins: positions are picture columns (decades) or rows
-// counted from the bottom (dB and degrees).
-struct MarginLabel {
-  int position;
-  std::string text;
-};
-std::vector<MarginLabel> DecadeLabels(const FrequencyRange& range);
-std::vector<MarginLabel> MagnitudeLabels(const LadderScale& scale);
-std::vector<MarginLabel> PhaseLabels(const LadderScale& scale);
+// Labels of the margins, as the time view's (scale_text.h): positions are
+// whole picture columns (decades) or rows counted from the bottom (dB and
+// degrees).
+std::vector<AxisLabel> DecadeLabels(const FrequencyRange& range);
+std::vector<AxisLabel> MagnitudeLabels(const LadderScale& scale);
+std::vector<AxisLabel> PhaseLabels(const LadderScale& scale);
 
 }  // namespace tdplot

@@ -50,9 +50,9 @@ void TPlotMargins::PaintFrequencyScales(QPainter& painter) {
   const int bottom = picture_.top() + picture_.height() - 1;
   // dB to the left of the magnitude pane, degrees to the right of the
   // phase pane, each at its division rows; the units above the picture.
-  const auto rowLabels = [&](const std::vector<MarginLabel>& labels, bool left) {
-    for (const MarginLabel& label : labels) {
-      const int y = bottom - label.position;
+  const auto rowLabels = [&](const std::vector<AxisLabel>& labels, bool left) {
+    for (const AxisLabel& label : labels) {
+      const int y = bottom - static_cast<int>(label.position);
       if (left) {
         painter.drawLine(picture_.left() - kTick, y, picture_.left() - 1, y);
       } else {
@@ -79,9 +79,9 @@ void TPlotMargins::PaintFrequencyScales(QPainter& painter) {
   // Decades under the picture, each centred on its column; the unit left
   // of them, under the dB labels.
   const int top = bottom + 1;
-  for (const MarginLabel& decade : DecadeLabels(range_)) {
+  for (const AxisLabel& decade : DecadeLabels(range_)) {
     const QString text = QString::fromStdString(decade.text);
-    const int x = picture_.left() + decade.position;
+    const int x = picture_.left() + static_cast<int>(decade.position);
     const int width = metrics.horizontalAdvance(text);
     painter.drawText(QRect(x - width / 2, top, width + 1, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
   }
