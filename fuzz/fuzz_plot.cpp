@@ -48,6 +48,7 @@
 #include "expr/float_traps.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_state.h"
+#include "laplace/time_grid.h"
 
 namespace tdplot {
 namespace {
@@ -229,7 +230,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   g_scale = ScaleOf(data, size);
   // The times the sampler and the check walk, as the scale gives them.
-  for (int k = 0; k < kCheckedCount; ++k) g_checkTimes[k] = g_scale.SampleTime(k);
+  WalkTimeGrid(g_scale.Step(), HUGE_VAL, g_scale.Step(), kCheckedCount,
+               [](int k, double t) { g_checkTimes[k] = t; });
   const PlotOutcome outcome = PlotCommand(g_rows, text, g_samples, g_scale);
 
   CheckGuardBand();
