@@ -32,6 +32,7 @@
 #include "expr/float_traps.h"
 #include "frequency/frequency_picture.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_state.h"
 
 namespace tdplot {
 namespace {
@@ -43,26 +44,6 @@ constexpr std::uint8_t kGuardValue = 0xA5;
 
 std::uint8_t g_block[kBlockRows * kStride];
 std::uint8_t* g_rows[kPictureHeight];
-
-std::vector<std::uint8_t> Pixels(const IndexedBitmap& b) {
-  std::vector<std::uint8_t> all;
-  for (int y = 0; y < b.Height(); ++y) all.insert(all.end(), b.ScanLine(y), b.ScanLine(y) + b.Width());
-  return all;
-}
-
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-bool SameState(const EvaluatorState& a, const EvaluatorState& b) {
-  for (int i = 0; i < MaxVariables; ++i) {
-    const VariableRecord& x = a.variables[i];
-    const VariableRecord& y = b.variables[i];
-    if (std::strncmp(x.name, y.name, sizeof x.name) != 0 || !SameBits(x.value.re, y.value.re) ||
-        !SameBits(x.value.im, y.value.im)) {
-      return false;
-    }
-  }
-  return SameBits(a.ans.re, b.ans.re) && SameBits(a.ans.im, b.ans.im);
-}
 
 bool IsLadder(double division, double base) {
   const double steps = std::log2(division / base);
@@ -142,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResetEvaluator();
   FrequencyPlots plots(*store, 0);
   plots.Clear();
-  const std::vector<std::uint8_t> cleared = Pixels(store->Bitmaps[0]);
+  const std::vector<std::uint8_t> cleared = PixelsOf(store->Bitmaps[0]);
   std::strcpy(CurrentExpression, "before");
   TransferValue = Complex(1.5, -2.5);
   const EvaluatorState state = SaveEvaluatorState();
@@ -159,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               static_cast<unsigned>(fegetexcept()));
   FuzzRequire(report.drawn == report.message.empty(), "drawn %d with message \"%s\"", report.drawn ? 1 : 0,
               report.message.c_str());
-  const std::vector<std::uint8_t> pixels = Pixels(store->Bitmaps[0]);
+  const std::vector<std::uint8_t> pixels = PixelsOf(store->Bitmaps[0]);
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     const int v = pixels[i];
     FuzzRequire(v == 0 || v == 2 || v == 10 || v == 14, "pixel %zu has index %d", i, v);

@@ -50,16 +50,6 @@ ViewSettings ViewOf(std::uint8_t byte) {
   return view;
 }
 
-std::vector<std::uint8_t> Picture(const XImage3Store& store) {
-  const IndexedBitmap& bitmap = store.Bitmaps[0];
-  std::vector<std::uint8_t> pixels;
-  for (int line = 0; line < bitmap.Height(); ++line) {
-    const std::uint8_t* row = bitmap.ScanLine(line);
-    pixels.insert(pixels.end(), row, row + bitmap.Width());
-  }
-  return pixels;
-}
-
 void CheckIndexes(const std::vector<std::uint8_t>& pixels) {
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     const int index = pixels[i];
@@ -127,13 +117,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     CheckReport(session.Plot(text), first);
-    CheckIndexes(Picture(store));
+    CheckIndexes(PixelsOf(store.Bitmaps[0]));
   }
-  const std::vector<std::uint8_t> plotted = Picture(store);
+  const std::vector<std::uint8_t> plotted = PixelsOf(store.Bitmaps[0]);
 
   Redraw(session, second);
-  CheckIndexes(Picture(store));
+  CheckIndexes(PixelsOf(store.Bitmaps[0]));
   Redraw(session, first);
-  FuzzRequire(Picture(store) == plotted, "redrawing at the first view changed the picture the Plots left");
+  FuzzRequire(PixelsOf(store.Bitmaps[0]) == plotted, "redrawing at the first view changed the picture the Plots left");
   return 0;
 }

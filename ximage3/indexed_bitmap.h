@@ -49,4 +49,14 @@ class IndexedBitmap {
   std::vector<std::uint8_t> pixels_;
 };
 
+// The pixels row by row, scan line 0 first, without the padding at the end
+// of each row: two pictures are the same exactly when these are.
+inline std::vector<std::uint8_t> PixelsOf(const IndexedBitmap& bitmap) {
+  std::vector<std::uint8_t> pixels;
+  for (int line = 0; line < bitmap.Height(); ++line) {
+    pixels.insert(pixels.end(), bitmap.ScanLine(line), bitmap.ScanLine(line) + bitmap.Width());
+  }
+  return pixels;
+}
+
 }  // namespace tdplot

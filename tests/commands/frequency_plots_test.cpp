@@ -26,12 +26,7 @@ struct Fixture {
     plots = std::make_unique<FrequencyPlots>(store, 0);
     plots->Clear();
   }
-  std::vector<std::uint8_t> Pixels() const {
-    const IndexedBitmap& b = store.Bitmaps[0];
-    std::vector<std::uint8_t> all;
-    for (int y = 0; y < b.Height(); ++y) all.insert(all.end(), b.ScanLine(y), b.ScanLine(y) + b.Width());
-    return all;
-  }
+  std::vector<std::uint8_t> Pixels() const { return PixelsOf(store.Bitmaps[0]); }
 };
 
 Complex Evaluate(const char* text) {
@@ -105,12 +100,6 @@ TEST(FrequencyPlots, AutoFitsEveryCurveAndFailuresChangeNothing) {
 
 namespace tdplot {
 namespace {
-
-std::vector<std::uint8_t> PixelsOf(const IndexedBitmap& b) {
-  std::vector<std::uint8_t> all;
-  for (int y = 0; y < b.Height(); ++y) all.insert(all.end(), b.ScanLine(y), b.ScanLine(y) + b.Width());
-  return all;
-}
 
 // A session with both views: a Plot reaches both pictures; switching the
 // view shown touches neither; a frequency setting redraws only its own;

@@ -16,15 +16,6 @@ namespace {
 
 using testing_support::PlotPicture;
 
-std::vector<std::uint8_t> Pixels(XImage3Store& store) {
-  std::vector<std::uint8_t> pixels;
-  const IndexedBitmap& picture = store.Bitmaps[0];
-  for (int line = 0; line < picture.Height(); ++line) {
-    pixels.insert(pixels.end(), picture.ScanLine(line), picture.ScanLine(line) + picture.Width());
-  }
-  return pixels;
-}
-
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 class PlotSessionTest : public ::testing::Test {
@@ -54,11 +45,11 @@ TEST_F(PlotSessionTest, DefaultViewIsThePlotCommandBitForBit) {
     EXPECT_TRUE(SameBits(report.check.deviation, expectedCheck.deviation)) << preset.expression;
     EXPECT_EQ(report.scale, PlotScale{});
   }
-  EXPECT_EQ(Pixels(picture.store), Pixels(alone.store));
+  EXPECT_EQ(PixelsOf(picture.store.Bitmaps[0]), PixelsOf(alone.store.Bitmaps[0]));
   // A refused plot leaves everything as it was, with the same message.
   double samples[kSampleCapacity];
   EXPECT_EQ(session.Plot("2/s").outcome.message, PlotCommand(alone.rows(), "2/s", samples).message);
-  EXPECT_EQ(Pixels(picture.store), Pixels(alone.store));
+  EXPECT_EQ(PixelsOf(picture.store.Bitmaps[0]), PixelsOf(alone.store.Bitmaps[0]));
 }
 
 // The step response of F divides by s with the evaluator's own division:
@@ -127,16 +118,16 @@ TEST_F(PlotSessionTest, RedrawAtAnotherViewAndBack) {
   session.Plot(kStartupExpression);
   session.Run2();
   session.Plot("1/(s^2+1)");
-  const std::vector<std::uint8_t> original = Pixels(picture.store);
+  const std::vector<std::uint8_t> original = PixelsOf(picture.store.Bitmaps[0]);
   ViewSettings other;
   other.span = 2.5;
   other.response = Response::Step;
   const ViewReport report = session.SetView(other);
   EXPECT_TRUE(report.leftOut.empty());
   EXPECT_EQ(report.scale.span, 2.5);
-  EXPECT_NE(Pixels(picture.store), original);
+  EXPECT_NE(PixelsOf(picture.store.Bitmaps[0]), original);
   session.SetView({});
-  EXPECT_EQ(Pixels(picture.store), original);
+  EXPECT_EQ(PixelsOf(picture.store.Bitmaps[0]), original);
   session.Clear();
   EXPECT_TRUE(testing_support::ChangesFromStartup(picture.store.Bitmaps[0]).empty());
   EXPECT_EQ(session.Latest(), nullptr);

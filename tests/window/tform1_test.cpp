@@ -62,14 +62,6 @@ class FakeDialogs final : public Dialogs {
 
 #define QVERIFY_DRAWN(outcome) QCOMPARE((outcome).kind, PlotOutcome::Drawn)
 
-std::vector<std::uint8_t> PixelsOf(const IndexedBitmap& picture) {
-  std::vector<std::uint8_t> pixels;
-  for (int line = 0; line < picture.Height(); ++line) {
-    pixels.insert(pixels.end(), picture.ScanLine(line), picture.ScanLine(line) + picture.Width());
-  }
-  return pixels;
-}
-
 // The readouts of text plotted alone in the frequency view.
 FrequencyReadouts ReadoutsOf(const char* text) {
   XImage3Store store(1);
