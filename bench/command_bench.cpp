@@ -8,10 +8,10 @@
 
 #include "bench/preset_formulas.h"
 #include "bench/screen_expansion.h"
-#include "commands/check_command.h"
-#include "commands/plot_area.h"
-#include "commands/plot_command.h"
-#include "commands/presets.h"
+#include "time_view/check_command.h"
+#include "time_view/plot_area.h"
+#include "time_view/plot_command.h"
+#include "texts/presets.h"
 #include "picture_files/jpeg_writer.h"
 
 namespace tdplot::bench {

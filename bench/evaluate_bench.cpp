@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "bench/preset_formulas.h"
-#include "commands/plot_command.h"
-#include "commands/presets.h"
+#include "time_view/plot_command.h"
+#include "texts/presets.h"
 #include "expr/evaluator.h"
 
 namespace tdplot::bench {

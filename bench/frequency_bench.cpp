@@ -8,9 +8,9 @@
 
 #include "bench/preset_formulas.h"
 #include "bench/screen_expansion.h"
-#include "commands/frequency_plots.h"
-#include "commands/plot_area.h"
-#include "commands/presets.h"
+#include "frequency_view/frequency_plots.h"
+#include "time_view/plot_area.h"
+#include "texts/presets.h"
 
 namespace tdplot::bench {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "bench/preset_formulas.h"
-#include "commands/plot_area.h"
-#include "commands/plot_command.h"
-#include "commands/plot_session.h"
-#include "commands/presets.h"
+#include "time_view/plot_area.h"
+#include "time_view/plot_command.h"
+#include "session/plot_session.h"
+#include "texts/presets.h"
 #include "expr/evaluator.h"
 #include "laplace/auto_span.h"
 

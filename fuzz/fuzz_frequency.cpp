@@ -25,12 +25,12 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/frequency_plots.h"
-#include "commands/plot_area.h"
-#include "commands/plot_command.h"
+#include "frequency_view/frequency_plots.h"
+#include "time_view/plot_area.h"
+#include "time_view/plot_command.h"
 #include "expr/evaluator.h"
 #include "expr/float_traps.h"
-#include "frequency/frequency_picture.h"
+#include "frequency_view/frequency_picture.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_state.h"
 

@@ -40,10 +40,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "commands/check_command.h"
-#include "commands/plot_area.h"
-#include "commands/plot_command.h"
-#include "commands/plot_scale.h"
+#include "time_view/check_command.h"
+#include "time_view/plot_area.h"
+#include "time_view/plot_command.h"
+#include "time_view/plot_scale.h"
 #include "expr/evaluator.h"
 #include "expr/float_traps.h"
 #include "fuzz/fuzz_check.h"

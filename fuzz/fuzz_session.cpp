@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/plot_area.h"
-#include "commands/plot_session.h"
+#include "time_view/plot_area.h"
+#include "session/plot_session.h"
 #include "expr/evaluator.h"
 #include "expr/float_traps.h"
 #include "fuzz/fuzz_check.h"

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/startup_options.h"
-#include "commands/view_settings.h"
+#include "options/startup_options.h"
+#include "options/view_settings.h"
 #include "fuzz/fuzz_check.h"
 
 namespace tdplot {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "commands/startup_options.h"
+#include "options/startup_options.h"
 #include "window/dialogs.h"
 #include "window/tform1.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/view_settings.h"
+#include "options/view_settings.h"
 
 class QAction;
 class QLabel;

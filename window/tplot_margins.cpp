@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commands/frequency_report.h"
-#include "commands/scale_text.h"
+#include "texts/frequency_report.h"
+#include "texts/scale_text.h"
 
 namespace tdplot {
 namespace {

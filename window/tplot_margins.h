@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "commands/plot_scale.h"
-#include "frequency/frequency_axes.h"
+#include "time_view/plot_scale.h"
+#include "frequency_view/frequency_axes.h"
 #include "frequency/frequency_range.h"
 
 namespace tdplot {

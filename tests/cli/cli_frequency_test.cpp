@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "commands/plot_command.h"
+#include "time_view/plot_command.h"
 #include "expr/evaluator.h"
 #include "tests/cli/run_tool.h"
 #include "tests/support/frequency_cases.h"

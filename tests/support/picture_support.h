@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/plot_area.h"
+#include "time_view/plot_area.h"
 #include "ximage3/ximage3_store.h"
 
 namespace tdplot::testing_support {

@@ -1,0 +1,218 @@
+#include "session/plot_session.h"
+
+#include <algorithm>
+
+#include "time_view/check_command.h"
+#include "session/evaluation_scope.h"
+#include "time_view/plot_area.h"
+#include "time_view/run2_command.h"
+#include "laplace/auto_span.h"
+
+namespace tdplot {
+namespace {
+
+constexpr int ResponseIndex(Response response) { return response == Response::Step ? 1 : 0; }
+
+// Puts the evaluator where the curve's Plot found it.
+void Select(const SessionCurve& curve) {
+  RestoreEvaluatorState(curve.before);
+  SelectExpression(curve.text);
+}
+
+bool SameSampling(const PlotScale& a, const PlotScale& b) { return a.span == b.span && a.response == b.response; }
+
+// The settings that shape the time picture.
+bool SameTimeView(const ViewSettings& a, const ViewSettings& b) {
+  return a.response == b.response && a.autoSpan == b.autoSpan && a.span == b.span &&
+         a.autoAmplitude == b.autoAmplitude && a.fullScale == b.fullScale;
+}
+
+}  // namespace
+
+PlotSession::PlotSession(XImage3Store& store) : store_(store) {}
+
+PlotSession::PlotSession(XImage3Store& store, int frequencyBitmap)
+    : store_(store), frequency_(std::make_unique<FrequencyPlots>(store, frequencyBitmap)) {}
+
+RowTable PlotSession::Rows() const { return store_.RowTables[0].data(); }
+
+const SessionCurve* PlotSession::Latest() const {
+  if (latest_ < 0) return nullptr;
+  const SessionCurve& curve = *curves_[static_cast<std::size_t>(latest_)];
+  return curve.shown ? &curve : nullptr;
+}
+
+void PlotSession::Clear() {
+  curves_.clear();
+  order_.clear();
+  latest_ = -1;
+  ClearCommand(Rows());
+  if (frequency_) frequency_->Clear();
+}
+
+std::string PlotSession::Run2() {
+  order_.push_back(kRun2);
+  return Run2Command(Rows());
+}
+
+double PlotSession::AutoSpanOf(SessionCurve& curve, Response response) {
+  double& span = curve.autoSpan[ResponseIndex(response)];
+  if (std::isnan(span)) {
+    const EvaluationScope scope;
+    Select(curve);
+    span = ChooseAutoSpan(ExpressionTransferFunction, response).span;
+  }
+  return span;
+}
+
+double PlotSession::SpanFor(const ViewSettings& settings, SessionCurve* extra) {
+  if (!settings.autoSpan) return settings.span;
+  double span = 0;
+  for (const auto& curve : curves_) span = std::max(span, AutoSpanOf(*curve, settings.response));
+  if (extra != nullptr) span = std::max(span, AutoSpanOf(*extra, settings.response));
+  // Nothing to fit: the span stays as it is.
+  return span > 0 ? span : scale_.span;
+}
+
+bool PlotSession::SampleAt(SessionCurve& curve, const PlotScale& scale) {
+  if (SameSampling(curve.sampledAt, scale)) return false;
+  Select(curve);
+  curve.sampling = SampleResponse(curve.text, scale, curve.samples);
+  curve.sampledAt = scale;
+  curve.hasSecond = false;
+  return true;
+}
+
+double PlotSession::AutoFullScale(const PlotScale& scale, const SessionCurve* extra) const {
+  double peak = 0;
+  const auto fit = [&peak, &scale](const SessionCurve& curve) {
+    if (!curve.sampling.sampled || !SameSampling(curve.sampledAt, scale)) return;
+    const double p = DrawnPeak(curve.samples);
+    if (p <= kLargestPeak) peak = std::max(peak, p);
+  };
+  for (const auto& curve : curves_) fit(*curve);
+  if (extra != nullptr) fit(*extra);
+  double fullScale = 1;
+  FitFullScale(peak, fullScale);
+  return fullScale;
+}
+
+void PlotSession::Show(SessionCurve& curve, bool selected) {
+  curve.outcome = curve.sampling.sampled ? FitToScale(curve.samples, scale_) : curve.sampling;
+  curve.shown = curve.outcome.kind == PlotOutcome::Drawn;
+  if (!curve.shown) return;
+  DrawCurve(Rows(), scale_, curve.samples);
+  if (!curve.hasSecond) {
+    // The check evaluates F as the curve's Plot did: after its sampling
+    // when it was just sampled, else from where its Plot started.
+    if (!selected) Select(curve);
+    curve.second = SecondMethodCurve(scale_);
+    curve.hasSecond = true;
+  }
+  curve.check = CompareAtScale(curve.samples, curve.second, scale_);
+}
+
+void PlotSession::Render(std::vector<LeftOutCurve>& leftOut) {
+  ClearCommand(Rows());
+  for (const int item : order_) {
+    if (item == kRun2) {
+      Run2Command(Rows());
+      continue;
+    }
+    SessionCurve& curve = *curves_[static_cast<std::size_t>(item)];
+    Show(curve, SampleAt(curve, scale_));
+    if (!curve.shown) leftOut.push_back({curve.text, curve.outcome.message});
+  }
+}
+
+PlotReport PlotSession::Plot(std::string_view text) {
+  PlotReport report;
+  // The frequency view first: it leaves the evaluator as it found it, so
+  // its curve starts from the state the time view's Plot starts from.
+  if (frequency_) report.frequency = frequency_->Plot(text);
+  auto curve = std::make_unique<SessionCurve>();
+  curve->text = std::string(text);
+  curve->before = SaveEvaluatorState();
+
+  PlotScale target = scale_;
+  target.response = settings_.response;
+  target.rangeChecked = !settings_.autoAmplitude;
+  if (!settings_.autoAmplitude) target.fullScale = settings_.fullScale;
+  // A text too long to plot has no Auto span to find.
+  if (text.size() < kExpressionCapacity) target.span = SpanFor(settings_, curve.get());
+
+  // The new curve first: when it fails, nothing else changes.
+  curve->sampling = SampleResponse(text, target, curve->samples);
+  curve->sampledAt = target;
+  report.outcome = curve->sampling;
+  report.sampledAt = target;
+  if (curve->sampling.sampled) report.samples.assign(curve->samples, curve->samples + kPlotSampleCount);
+  report.scale = scale_;
+  if (!curve->sampling.sampled) return report;
+
+  // What Plot alone leaves behind, whatever the redraw evaluates.
+  const EvaluationScope afterPlot;
+  if (settings_.autoAmplitude) {
+    for (const auto& old : curves_) SampleAt(*old, target);
+    target.fullScale = AutoFullScale(target, curve.get());
+  }
+  report.outcome = FitToScale(curve->samples, target);
+  if (report.outcome.kind != PlotOutcome::Drawn) {
+    if (!report.outcome.sampled) report.samples.clear();
+    // The picture keeps its view: so do the curves in it.
+    for (const auto& old : curves_) SampleAt(*old, scale_);
+    report.autoAmplitudeFits =
+        !settings_.autoAmplitude && report.outcome.kind == PlotOutcome::AmplitudeOutOfRange &&
+        DrawnPeak(curve->samples) <= kLargestPeak;
+    return report;
+  }
+
+  latest_ = static_cast<int>(curves_.size());
+  order_.push_back(latest_);
+  curves_.push_back(std::move(curve));
+  SessionCurve& added = *curves_.back();
+  if (target == scale_) {
+    // The view stays: the new curve goes over the picture as it is, which
+    // is what a redraw of everything would give.
+    Show(added, true);
+  } else {
+    scale_ = target;
+    Render(report.leftOut);
+  }
+  report.scale = scale_;
+  report.check = added.check;
+  if (settings_.autoAmplitude) report.nonFiniteSamples = NonFiniteDrawnSamples(added.samples);
+  if (!settings_.autoSpan) {
+    const double own = AutoSpanOf(added, settings_.response);
+    if (own <= scale_.span / 10 || own >= scale_.span * 10) report.suggestedSpan = own;
+  }
+  return report;
+}
+
+ViewReport PlotSession::SetView(const ViewSettings& settings) {
+  const EvaluationScope scope;
+  ViewReport report;
+  const bool frequencyChanged = !(settings.frequency == settings_.frequency);
+  if (frequency_ && frequencyChanged) frequency_->SetSettings(settings.frequency);
+  if (SameTimeView(settings, settings_) && (frequencyChanged || settings.view != settings_.view)) {
+    settings_ = settings;
+    report.scale = scale_;
+    return report;
+  }
+  settings_ = settings;
+  PlotScale target;
+  target.response = settings.response;
+  target.span = SpanFor(settings, nullptr);
+  target.rangeChecked = !settings.autoAmplitude;
+  target.fullScale = settings.fullScale;
+  if (settings.autoAmplitude) {
+    for (const auto& curve : curves_) SampleAt(*curve, target);
+    target.fullScale = curves_.empty() ? scale_.fullScale : AutoFullScale(target, nullptr);
+  }
+  scale_ = target;
+  Render(report.leftOut);
+  report.scale = scale_;
+  return report;
+}
+
+}  // namespace tdplot

@@ -1,0 +1,151 @@
+// The plot session: every curve since Clear, and the view they are drawn
+// at.  The window and tdplot-cli both plot, check and redraw through it,
+// so that a picture, its checks and its scale come out the same in both.
+//
+// A curve is kept as what it takes to draw it again at any view: its text
+// and the evaluator's state before its Plot (variables and "ans", so that
+// "k=0.5" before "k/(s+1)" still holds when the curve is redrawn).  For
+// the view it was last drawn at it also keeps its samples and the second
+// method's curve, so that a redraw that only changes the amplitude
+// evaluates nothing again.  Rendering a view is Clear, then every curve and
+// every Run2 again in their order, each re-checked.
+//
+// The picture is bitmap 0 of the store; it must be set up (SetUpPlotArea).
+// A session may also keep the frequency view (frequency_plots.h) in a
+// second bitmap: each Plot then adds its curve to both views and Clear
+// empties both, so that switching views only changes the bitmap shown.
+// The response (impulse or step) belongs to the time view alone; the
+// frequency view always shows F itself.
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frequency_view/frequency_plots.h"
+#include "time_view/plot_command.h"
+#include "time_view/plot_scale.h"
+#include "options/view_settings.h"
+#include "expr/evaluator.h"
+#include "laplace/curve_check.h"
+#include "ximage3/ximage3_store.h"
+
+namespace tdplot {
+
+struct SessionCurve {
+  std::string text;
+  EvaluatorState before;
+  // This curve's own Auto span for each response; NaN until asked for.
+  double autoSpan[2] = {std::nan(""), std::nan("")};
+  // At the span and response of `sampledAt`: how sampling ended, the
+  // samples, and the second method's curve once it was needed.
+  PlotScale sampledAt;
+  PlotOutcome sampling;
+  double samples[kSampleCapacity];
+  bool hasSecond = false;
+  SecondCurve second;
+  // At the session's scale: the outcome of fitting it, whether it is in
+  // the picture, and its check there.
+  PlotOutcome outcome;
+  bool shown = false;
+  CurveCheck check;
+};
+
+// A curve that a view left out of the picture, and why.
+struct LeftOutCurve {
+  std::string text;
+  std::string message;
+};
+
+// What one Plot tells the user.
+struct PlotReport {
+  PlotOutcome outcome;
+  // The samples Plot computed (outcome.sampled), at sampledAt's span and
+  // response.
+  std::vector<double> samples;
+  PlotScale sampledAt;
+  PlotScale scale;  // the picture's scale afterwards
+  CurveCheck check;  // when drawn
+  // Drawn samples that are NaN or infinite, left out of the picture (Auto
+  // amplitude only; a fixed amplitude's range check stops those).
+  int nonFiniteSamples = 0;
+  // Earlier curves that the new view no longer holds.
+  std::vector<LeftOutCurve> leftOut;
+  // When the span is not Auto: this curve's Auto span, if it lies a decade
+  // or more away from the span shown (NaN otherwise).
+  double suggestedSpan = std::nan("");
+  // When the amplitude is not Auto and the curve was out of range: Auto
+  // amplitude would draw it.
+  bool autoAmplitudeFits = false;
+  // The frequency view's outcome, when the session keeps that view.
+  FrequencyPlotReport frequency;
+};
+
+// What redrawing at a new view tells the user.
+struct ViewReport {
+  PlotScale scale;
+  std::vector<LeftOutCurve> leftOut;
+  int nonFiniteSamples = 0;
+};
+
+class PlotSession {
+ public:
+  explicit PlotSession(XImage3Store& store);
+  // With the frequency view drawn into bitmap frequencyBitmap of store
+  // (set up like bitmap 0).
+  PlotSession(XImage3Store& store, int frequencyBitmap);
+
+  const ViewSettings& Settings() const { return settings_; }
+  const PlotScale& Scale() const { return scale_; }
+  // The latest curve drawn by Plot, or nullptr (after Clear, or when a
+  // view left it out).
+  const SessionCurve* Latest() const;
+  int CurveCount() const { return static_cast<int>(curves_.size()); }
+  // The frequency view, or nullptr when the session does not keep one.
+  const FrequencyPlots* Frequency() const { return frequency_.get(); }
+
+  // Blanks the picture and forgets every curve.
+  void Clear();
+  // Plots text at the current settings, fitting Auto span and amplitude to
+  // every curve since Clear.  On any outcome but Drawn the picture and the
+  // session are as they were.
+  PlotReport Plot(std::string_view text);
+  // Draws the coefficient solver's dots; returns the error text or "".
+  std::string Run2();
+  // Redraws everything at new settings.  The variables, "ans" and the
+  // latest expression are as they were before.  A change of the view shown
+  // or of the frequency settings alone leaves the time picture as it is;
+  // the frequency picture is redrawn only when its settings change.
+  ViewReport SetView(const ViewSettings& settings);
+
+ private:
+  // Drawing order: a curve (index into curves_) or a Run2.
+  static constexpr int kRun2 = -1;
+
+  RowTable Rows() const;
+  double AutoSpanOf(SessionCurve& curve, Response response);
+  // The span of settings for the curves since Clear and, if given, one more.
+  double SpanFor(const ViewSettings& settings, SessionCurve* extra);
+  // Samples (and forgets the second curve) unless done at this span and
+  // response already; true when it sampled, leaving the evaluator as the
+  // curve's Plot would.
+  bool SampleAt(SessionCurve& curve, const PlotScale& scale);
+  // The full scale of Auto amplitude over every curve sampled at scale.
+  double AutoFullScale(const PlotScale& scale, const SessionCurve* extra) const;
+  // Fits, draws and checks one curve at scale_; selected: the evaluator
+  // holds the curve's expression and the state right after its sampling.
+  void Show(SessionCurve& curve, bool selected);
+  void Render(std::vector<LeftOutCurve>& leftOut);
+
+  XImage3Store& store_;
+  ViewSettings settings_;
+  PlotScale scale_;
+  std::vector<std::unique_ptr<SessionCurve>> curves_;
+  std::vector<int> order_;
+  int latest_ = -1;
+  std::unique_ptr<FrequencyPlots> frequency_;
+};
+
+}  // namespace tdplot

@@ -1,0 +1,120 @@
+#include "options/view_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tdplot {
+namespace {
+
+// Times with and without a unit, blanks anywhere around them; the decimal
+// value of each is the double nearest to it.
+TEST(ViewSettings, SpanValues) {
+  const struct {
+    const char* text;
+    double seconds;
+  } cases[] = {
+      {"10", 10},       {"5 ms", 0.005},  {"5ms", 0.005},     {" 20us ", 20e-6}, {"20 \xC2\xB5s", 20e-6},
+      {"2.5e-3", 2.5e-3}, {"1 ks", 1000}, {"1 ns", 1e-9},     {"1e9", 1e9},      {"0.001 us", 1e-9},
+      {"3 s", 3},       {"7.5\tms", 7.5e-3}, {"1e6 ks", 1e9}, {".5", 0.5},
+  };
+  for (const auto& c : cases) {
+    double seconds = 0;
+    std::string error;
+    EXPECT_TRUE(ParseSpanValue(c.text, seconds, error)) << c.text << ": " << error;
+    EXPECT_DOUBLE_EQ(seconds, c.seconds) << c.text;
+  }
+}
+
+TEST(ViewSettings, BadSpansNameTheAcceptedForms) {
+  for (const char* text : {"0", "-1", "abc", "1e400", "nan", "inf", "5 parsec", "10 ms ms", "", "  ", "1e-10",
+                           "1e10", "0x10", "5 MS", "+5", "auto", "5 m s", "1e-9s0"}) {
+    double seconds = 42;
+    std::string error;
+    EXPECT_FALSE(ParseSpanValue(text, seconds, error)) << text;
+    EXPECT_EQ(seconds, 42) << text;
+    EXPECT_NE(error.find("from 1 ns to 1e9 s"), std::string::npos) << error;
+    EXPECT_NE(error.find("ns, us"), std::string::npos) << error;
+  }
+}
+
+TEST(ViewSettings, AmplitudeValues) {
+  for (const auto& [text, value] : {std::pair{"2.5", 2.5}, {"1e-12", 1e-12}, {"1e12", 1e12}, {" 3 ", 3.0}}) {
+    double fullScale = 0;
+    std::string error;
+    EXPECT_TRUE(ParseAmplitudeValue(text, fullScale, error)) << text << ": " << error;
+    EXPECT_EQ(fullScale, value) << text;
+  }
+  for (const char* text : {"0", "-1", "abc", "1e400", "nan", "inf", "1e-13", "2e12", "5 V", "", "fixed"}) {
+    double fullScale = 42;
+    std::string error;
+    EXPECT_FALSE(ParseAmplitudeValue(text, fullScale, error)) << text;
+    EXPECT_EQ(fullScale, 42) << text;
+    EXPECT_NE(error.find("1e-12 to 1e12"), std::string::npos) << error;
+  }
+}
+
+// The keywords set their part; a bad value leaves the settings untouched.
+TEST(ViewSettings, OptionsSetTheirPartOnly) {
+  ViewSettings view;
+  std::string error;
+  ASSERT_TRUE(ParseViewOption("--span", "auto", view, error));
+  ASSERT_TRUE(ParseViewOption("--amplitude", "auto", view, error));
+  ASSERT_TRUE(ParseViewOption("--response", "step", view, error));
+  EXPECT_TRUE(view.autoSpan);
+  EXPECT_TRUE(view.autoAmplitude);
+  EXPECT_EQ(view.response, Response::Step);
+  EXPECT_EQ(SpanText(view) + " " + AmplitudeText(view) + " " + ResponseText(view.response), "auto auto step");
+  ASSERT_TRUE(ParseViewOption("--span", "5 ms", view, error));
+  ASSERT_TRUE(ParseViewOption("--amplitude", "fixed", view, error));
+  EXPECT_EQ(SpanText(view) + " " + AmplitudeText(view), "0.005 fixed");
+  EXPECT_EQ(view.fullScale, kDefaultFullScale);
+
+  const ViewSettings before = view;
+  EXPECT_FALSE(ParseViewOption("--span", "-1", view, error));
+  EXPECT_EQ(error.rfind("--span: '-1' is not a time span", 0), 0u) << error;
+  EXPECT_FALSE(ParseViewOption("--response", "ramp", view, error));
+  EXPECT_EQ(error, "--response: 'ramp' is not a response: use impulse or step");
+  EXPECT_FALSE(ParseViewOption("--amplitude", "big", view, error));
+  EXPECT_TRUE(view == before);
+  EXPECT_FALSE(IsViewOption("--spam"));
+}
+
+// Typed frequency ranges, units and single frequencies: what is taken and
+// what is refused.
+TEST(FrequencyRangeText, TakesTwoOrderedNumbers) {
+  FrequencyRange range;
+  std::string error;
+  ASSERT_TRUE(ParseFrequencyRange("0.1, 1e4", range, error)) << error;
+  EXPECT_DOUBLE_EQ(range.LowValue(), 0.1);
+  EXPECT_DOUBLE_EQ(range.HighValue(), 1e4);
+  ASSERT_TRUE(ParseFrequencyRange("1e-3,1e9", range, error)) << error;  // exactly 12 decades
+  EXPECT_DOUBLE_EQ(range.ColumnValue(0), 1e-3);
+  EXPECT_NEAR(range.ColumnValue(399), 1e9, 1e-3);
+}
+
+TEST(FrequencyRangeText, RefusesAndKeepsTheRange) {
+  for (const char* text : {"1", "0,10", "-1,10", "10,1", "5,5", "1e-3,1.1e9", "nan,10", "1,inf", "abc", "1,x",
+                           "1,2,3", "", ","}) {
+    FrequencyRange range{-2, 3, FrequencyUnit::Hertz};
+    std::string error;
+    EXPECT_FALSE(ParseFrequencyRange(text, range, error)) << text;
+    EXPECT_NE(error.find("frequency range"), std::string::npos) << text;
+    EXPECT_EQ(range, (FrequencyRange{-2, 3, FrequencyUnit::Hertz})) << text;
+  }
+}
+
+TEST(FrequencyRangeText, UnitsAndSingleFrequencies) {
+  FrequencyUnit unit = FrequencyUnit::RadPerSecond;
+  std::string error;
+  EXPECT_TRUE(ParseFrequencyUnit("Hz", unit, error));
+  EXPECT_EQ(unit, FrequencyUnit::Hertz);
+  for (const char* text : {"kHz", "hz", "rad", ""}) EXPECT_FALSE(ParseFrequencyUnit(text, unit, error)) << text;
+  double w = 0;
+  EXPECT_TRUE(ParseFrequencyValue("2.5e3", w, error));
+  EXPECT_EQ(w, 2.5e3);
+  for (const char* text : {"0", "-1", "abc", "nan", "inf", "1 2"}) EXPECT_FALSE(ParseFrequencyValue(text, w, error)) << text;
+}
+
+}  // namespace
+}  // namespace tdplot

@@ -1,0 +1,185 @@
+#include "time_view/plot_command.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "time_view/messages.h"
+#include "time_view/plot_area.h"
+#include "expr/evaluator.h"
+#include "expr/float_traps.h"
+
+namespace tdplot {
+
+char CurrentExpression[kExpressionCapacity] = {};
+Complex TransferValue;
+
+namespace {
+
+// The first evaluation that failed during the running command.
+int g_failedStatus = StatusOk;
+int g_failedOffset = 0;
+
+// Runs trapped: ordered comparisons, so that a NaN among the checked
+// samples faults.  True when one leaves +-limit.
+bool LeavesRange(const double* samples, double limit) {
+  double lowest = samples[0];
+  double highest = samples[0];
+  for (int k = 1; k < kCheckedSamples; ++k) {
+    const double v = samples[k];
+    if (OrderedLess(v, lowest)) {
+      lowest = v;
+    } else if (OrderedLess(highest, v)) {
+      highest = v;
+    }
+  }
+  return OrderedLess(limit, highest) || OrderedLess(lowest, -limit);
+}
+
+// The drawn sample of the largest finite magnitude, or -1.
+int LargestDrawnSample(const double* samples) {
+  int largest = -1;
+  for (int k = 0; k <= kDrawnSegments; ++k) {
+    if (std::isfinite(samples[k]) && (largest < 0 || std::fabs(samples[k]) > std::fabs(samples[largest]))) {
+      largest = k;
+    }
+  }
+  return largest;
+}
+
+}  // namespace
+
+Complex ExpressionTransferFunction(Complex s) {
+  SetVariable("s", s);
+  int errorOffset = 0;
+  const int status = EvaluateExpression(CurrentExpression, TransferValue, errorOffset);
+  if (status != StatusOk && InsideTrappedRegion()) {
+    g_failedStatus = status;
+    g_failedOffset = errorOffset;
+    AbortTrapped();
+  }
+  return TransferValue;
+}
+
+void SelectExpression(std::string_view text) {
+  std::memcpy(CurrentExpression, text.data(), text.size());
+  CurrentExpression[text.size()] = '\0';
+}
+
+Complex StepTransferFunction(Complex s) { return ExpressionTransferFunction(s) / s; }
+
+TransferFunction ResponseFunction(Response response) {
+  return response == Response::Step ? StepTransferFunction : ExpressionTransferFunction;
+}
+
+PlotOutcome SampleResponse(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]) {
+  PlotOutcome outcome;
+  if (text.size() >= kExpressionCapacity) {
+    outcome.message = ExpressionTooLongText(text.size());
+    return outcome;
+  }
+  SelectExpression(text);
+
+  g_failedStatus = StatusOk;
+  const TransferFunction F = ResponseFunction(scale.response);
+  const double step = scale.Step();
+  const double end = scale.End();
+  const CommandFault fault =
+      RunTrapped([F, &samples, step, end] { SampleInverseLaplace(F, samples, step, end, step); });
+  if (fault == CommandFault::Aborted) {
+    outcome.message = EvaluationErrorText(g_failedStatus, g_failedOffset);
+    outcome.status = g_failedStatus;
+    outcome.errorOffset = g_failedOffset;
+    return outcome;
+  }
+  if (fault != CommandFault::None) {
+    outcome.message = FaultMessage(fault);
+    return outcome;
+  }
+  outcome.sampled = true;
+  outcome.kind = PlotOutcome::Drawn;
+  return outcome;
+}
+
+PlotOutcome FitToScale(const double* samples, const PlotScale& scale) {
+  PlotOutcome outcome;
+  outcome.sampled = true;
+  if (!scale.rangeChecked) {
+    // Auto amplitude: only a curve too large for any amplitude is refused.
+    const int largest = LargestDrawnSample(samples);
+    if (largest < 0 || std::fabs(samples[largest]) <= kLargestPeak) {
+      outcome.kind = PlotOutcome::Drawn;
+    } else {
+      outcome.kind = PlotOutcome::AmplitudeOutOfRange;
+      outcome.message = kAmplitudeOutOfRange;
+      outcome.outOfRangeSample = largest;
+    }
+    return outcome;
+  }
+  const double limit = scale.RangeLimit();
+  bool outOfRange = false;
+  const CommandFault fault = RunTrapped([&outOfRange, samples, limit] { outOfRange = LeavesRange(samples, limit); });
+  if (fault != CommandFault::None) {
+    // A NaN among the checked samples: the plot faults, as if sampling had.
+    outcome.sampled = false;
+    outcome.message = FaultMessage(fault);
+    return outcome;
+  }
+  if (outOfRange) {
+    outcome.kind = PlotOutcome::AmplitudeOutOfRange;
+    outcome.message = kAmplitudeOutOfRange;
+    // No NaN among them, or the check would have faulted: plain compares.
+    for (int k = 0; k < kCheckedSamples && outcome.outOfRangeSample < 0; ++k) {
+      if (samples[k] > limit || samples[k] < -limit) outcome.outOfRangeSample = k;
+    }
+    return outcome;
+  }
+  outcome.kind = PlotOutcome::Drawn;
+  return outcome;
+}
+
+PlotOutcome SampleCurve(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]) {
+  const PlotOutcome outcome = SampleResponse(text, scale, samples);
+  return outcome.kind == PlotOutcome::Drawn ? FitToScale(samples, scale) : outcome;
+}
+
+int NonFiniteDrawnSamples(const double* samples) {
+  int count = 0;
+  for (int k = 0; k <= kDrawnSegments; ++k) count += std::isfinite(samples[k]) ? 0 : 1;
+  return count;
+}
+
+double DrawnPeak(const double* samples) {
+  const int largest = LargestDrawnSample(samples);
+  return largest < 0 ? 0.0 : std::fabs(samples[largest]);
+}
+
+void DrawCurve(RowTable rows, const PlotScale& scale, const double* samples) {
+  // Samples past the checked stretch may leave the picture or be NaN: their
+  // segments are clipped to it, and a segment with a NaN end is left out.
+  std::int64_t row[kDrawnSegments + 1];
+  bool hasRow[kDrawnSegments + 1];
+  for (int k = 0; k <= kDrawnSegments; ++k) {
+    hasRow[k] = (scale.rangeChecked || std::isfinite(samples[k])) && scale.SampleRow(samples[k], row[k]);
+  }
+  const auto inside = [](std::int64_t y) { return y >= 0 && y < kPictureHeight; };
+  for (int k = 1; k <= kDrawnSegments; ++k) {
+    if (!hasRow[k - 1] || !hasRow[k]) continue;
+    const auto x0 = static_cast<std::uint32_t>(2 * k - 1);
+    const auto x1 = static_cast<std::uint32_t>(2 * k + 1);
+    if (inside(row[k - 1]) && inside(row[k])) {
+      DrawLine(rows, x0, static_cast<std::uint32_t>(row[k - 1]), x1, static_cast<std::uint32_t>(row[k]),
+               kCurveIndex);
+    } else {
+      DrawLineClipped(rows, kPictureWidth, kPictureHeight, x0, row[k - 1], x1, row[k], kCurveIndex);
+    }
+  }
+}
+
+PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[kSampleCapacity],
+                        const PlotScale& scale) {
+  PlotOutcome outcome = SampleCurve(text, scale, samples);
+  if (outcome.kind == PlotOutcome::Drawn) DrawCurve(rows, scale, samples);
+  return outcome;
+}
+
+}  // namespace tdplot

@@ -1,0 +1,84 @@
+// The Plot command: sample the inverse Laplace transform of the typed F(s)
+// (or of F(s)/s for the step response), check the start of the response
+// against the amplitude range, and draw it as a yellow polyline into the
+// picture, all at a scale (plot_scale.h).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "time_view/plot_scale.h"
+#include "expr/complex.h"
+#include "laplace/inverse_laplace.h"
+#include "ximage3/raster.h"
+
+namespace tdplot {
+
+// The expression of the latest Plot: 119 characters and a terminating zero.
+inline constexpr std::size_t kExpressionCapacity = 120;
+extern char CurrentExpression[kExpressionCapacity];
+// Where each evaluation of CurrentExpression leaves its value.
+extern Complex TransferValue;
+
+// Puts text (shorter than kExpressionCapacity) into CurrentExpression.
+void SelectExpression(std::string_view text);
+
+// The sampler's callback: binds s, evaluates CurrentExpression, returns the
+// value.  Inside a trapped command an evaluation that fails ends the command
+// (see SampleCurve); elsewhere it returns what the evaluator left.
+Complex ExpressionTransferFunction(Complex s);
+// The same divided by s with the evaluator's own division, so that the
+// step response of F is, bit for bit, the impulse response of "(F)/s".
+Complex StepTransferFunction(Complex s);
+// The callback whose inverse is the response.
+TransferFunction ResponseFunction(Response response);
+
+struct PlotOutcome {
+  enum Kind { Drawn, AmplitudeOutOfRange, Failed };
+  Kind kind = Failed;
+  std::string message;   // empty when Drawn
+  bool sampled = false;  // samples[0..398] hold the response
+  // Failed because the evaluator rejected the text: its status and the
+  // offset where it stopped (StatusOk otherwise).
+  int status = 0;
+  int errorOffset = 0;
+  // AmplitudeOutOfRange: the first checked sample beyond the limit, or
+  // under Auto amplitude the drawn sample too large for any amplitude.
+  int outOfRangeSample = -1;
+};
+
+// The first half of Plot: copies text into CurrentExpression and samples
+// the response at the scale's times (399 samples), then fits them to the
+// scale (FitToScale).  Drawn here means "ready to draw": nothing has been
+// drawn yet.  An expression that the evaluator rejects at any sample point
+// fails with its message and position, and a text of more than 119
+// characters is refused.
+PlotOutcome SampleCurve(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]);
+
+// SampleCurve in its two steps.  SampleResponse fails or gives Drawn with
+// the samples; FitToScale then applies the range check of a fixed or typed
+// amplitude (samples 0..124 within +-110/R, a NaN among them an invalid
+// operation, else AmplitudeOutOfRange) or, under Auto amplitude, refuses
+// only drawn samples beyond kLargestPeak.
+PlotOutcome SampleResponse(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]);
+PlotOutcome FitToScale(const double* samples, const PlotScale& scale);
+
+// Of the drawn samples 0..197: how many are NaN or infinite, and the
+// largest finite magnitude (0 when none is finite).
+int NonFiniteDrawnSamples(const double* samples);
+double DrawnPeak(const double* samples);
+
+// The second half: joins samples 0..197 with DrawLine at the scale's rows,
+// clipped to the 400 x 256 picture; a segment with a NaN end is left out,
+// and so is one with an infinite end unless the scale is range checked (an
+// infinity there saturates to the edge of the picture, as it always did).
+void DrawCurve(RowTable rows, const PlotScale& scale, const double* samples);
+
+// Both halves, for a picture with nothing else to fit: the caller shows the
+// picture when the outcome is Drawn; on any other outcome the picture is
+// unchanged.
+PlotOutcome PlotCommand(RowTable rows, std::string_view text, double (&samples)[kSampleCapacity],
+                        const PlotScale& scale = {});
+
+}  // namespace tdplot
