@@ -13,15 +13,17 @@
 //   last bits).  Nothing is folded at parse time but the literals' values,
 //   which cannot fault.
 // - Floating-point faults are not handled here: under RunTrapped they jump
-//   straight out of the evaluation.  Hence nothing with a destructor lives
-//   in these frames, and a slot takes a value only once both of its parts
-//   are computed, so that a fault leaves the slot as it was.
+//   straight out of the evaluation, so nothing with a destructor lives in
+//   these frames.  Every step is written "slot = slot op operand", as the
+//   walk that computed while parsing wrote it: the compiler may store the
+//   real part before it computes the imaginary one, and a fault in between
+//   then leaves the slot half written, as it did before (the differential
+//   test in tests/expr holds the two to the same bits).
 #include "expr/expression.h"
 
 #include <string>
 
 #include "expr/evaluator_tables.h"
-#include "expr/fp_order.h"
 
 namespace tdplot {
 
@@ -80,12 +82,6 @@ class ExpressionEvaluation {
     return status;
   }
 
-  // The slot takes a computed value whole.
-  static void Put(Complex& slot, Complex value) {
-    fp_order::Settle(value.re, value.im);
-    slot = value;
-  }
-
   // The nodes chainStart .. index: the first one's left operand into the
   // slot, then each right operand into a temporary and into the slot.
   int EvaluateChain(int index, Complex& slot) {
@@ -99,20 +95,20 @@ class ExpressionEvaluation {
       if (status != StatusOk) return status;
       switch (n.op) {
         case '+':
-          Put(slot, slot + operand);
+          slot = slot + operand;
           break;
         case '-':
-          Put(slot, slot - operand);
+          slot = slot - operand;
           break;
         case '*':
-          Put(slot, slot * operand);
+          slot = slot * operand;
           break;
         case '^':
-          Put(slot, pow(slot, operand));
+          slot = pow(slot, operand);
           break;
         default:  // '/' and '%': a divisor of exactly 0+0i (either zero sign) fails
           if (operand.re == 0.0 && operand.im == 0.0) return Fail(StatusDivideByZero, n.offset);
-          Put(slot, n.op == '/' ? slot / operand : fmod(slot, operand));
+          slot = n.op == '/' ? slot / operand : fmod(slot, operand);
           break;
       }
     }
@@ -128,16 +124,16 @@ class ExpressionEvaluation {
     const FunctionRecord& function = FunctionTable[n.ref];
     switch (function.argumentCount) {
       case 1:
-        Put(slot, function.handler1(argument[0]));
+        slot = function.handler1(argument[0]);
         break;
       case 2:
-        Put(slot, function.handler2(argument[0], argument[1]));
+        slot = function.handler2(argument[0], argument[1]);
         break;
       case 3:
-        Put(slot, function.handler3(argument[0], argument[1], argument[2]));
+        slot = function.handler3(argument[0], argument[1], argument[2]);
         break;
       default:
-        Put(slot, function.handler4(argument[0], argument[1], argument[2], argument[3]));
+        slot = function.handler4(argument[0], argument[1], argument[2], argument[3]);
         break;
     }
     return StatusOk;
