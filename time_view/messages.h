@@ -1,15 +1,14 @@
 // The texts the user sees, and the two small rules that shape them.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "expr/failure.h"  // EvaluationErrorText: the evaluator's message with its position
 
 namespace tdplot {
 
 inline constexpr const char* kAmplitudeOutOfRange = "Amplitude out of range!";
-
-// "<status message> at position N", N counted from 1 at the character where
-// the evaluation stopped; an empty text has no position to show.
-std::string EvaluationErrorText(int status, int errorOffset);
 
 // The refusal of a text that does not fit the expression buffer
 // (kExpressionCapacity - 1 characters).

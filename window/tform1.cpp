@@ -31,7 +31,6 @@
 #include "texts/presets.h"
 #include "picture_files/save_image.h"
 #include "texts/scale_text.h"
-#include "expr/evaluator.h"
 #include "window/dialogs.h"
 #include "window/tplot_margins.h"
 #include "window/tsave_dialog.h"
@@ -332,7 +331,7 @@ void TForm1::Button1Click() {
     // A text that was evaluated to its end did its assignments: say so
     // first, since a text like "k=0.5" plots the value it stores.
     const std::string assigned =
-        report.outcome.kind == PlotOutcome::Failed ? std::string() : AssignmentText(text, SaveEvaluatorState());
+        report.outcome.kind == PlotOutcome::Failed ? std::string() : AssignmentText(text, session_->Variables());
     if (session_->Settings().view == ViewKind::Frequency) {
       const FrequencyPlotReport& frequency = report.frequency;
       if (frequency.drawn) {
@@ -340,7 +339,7 @@ void TForm1::Button1Click() {
         Report({assigned, FrequencyReadoutsText(frequency.curve->readouts, session_->Frequency()->Range().unit),
                 frequency.curve->columns.unresolved ? kPhaseUnresolvedText : std::string()});
       } else {
-        Report(RejectedTextHints(text, frequency.status));
+        Report(RejectedTextHints(text, frequency.failure, session_->Variables()));
         ShowError(frequency.message);
       }
       return;
@@ -355,14 +354,14 @@ void TForm1::Button1Click() {
         break;
       case PlotOutcome::AmplitudeOutOfRange: {
         std::vector<std::string> parts{assigned};
-        for (std::string& hint : PlotFailureHints(text, report)) parts.push_back(std::move(hint));
+        for (std::string& hint : PlotFailureHints(text, report, session_->Variables())) parts.push_back(std::move(hint));
         if (report.autoAmplitudeFits) parts.push_back(AutoAmplitudeHintText());
         Report(parts);
         CurrentDialogs().ShowMessage(this, QString::fromStdString(report.outcome.message), MessageKind::Information);
         break;
       }
       case PlotOutcome::Failed:
-        Report(PlotFailureHints(text, report));
+        Report(PlotFailureHints(text, report, session_->Variables()));
         ShowError(report.outcome.message);
         break;
     }
