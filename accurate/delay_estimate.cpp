@@ -1,9 +1,9 @@
 #include "accurate/delay_estimate.h"
 
+#include <Eigen/Dense>
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <Eigen/Dense>
 
 #include "expr/trapped_walk.h"
 

@@ -25,8 +25,7 @@ struct StepCache {
 };
 
 // Adds g(times[k] - delay) to out[k] wherever times[k] >= delay.
-void AddTerm(const StateSpace& system, double delay, const double* times, const double* steps, int count,
-             double* out) {
+void AddTerm(const StateSpace& system, double delay, const double* times, const double* steps, int count, double* out) {
   int k = 0;
   while (k < count && times[k] < delay) ++k;
   if (k == count) return;
@@ -45,8 +44,8 @@ void AddTerm(const StateSpace& system, double delay, const double* times, const 
 
 }  // namespace
 
-void ExactResponseAt(const Structure& structure, Response response, const double* times, const double* steps,
-                     int count, double* out) {
+void ExactResponseAt(const Structure& structure, Response response, const double* times, const double* steps, int count,
+                     double* out) {
   for (int k = 0; k < count; ++k) out[k] = 0.0;
   if (!IsValid(structure)) {
     for (int k = 0; k < count; ++k) out[k] = std::nan("");

@@ -25,7 +25,7 @@ void ExactCurve(const Structure& structure, Response response, double start, dou
 // point k-1 to point k, as the caller built the times (steps[0] is not
 // read).  Equal steps share one exponential, so a grid of few distinct
 // steps is cheap.  times[k] >= delay starts a term.
-void ExactResponseAt(const Structure& structure, Response response, const double* times, const double* steps,
-                     int count, double* out);
+void ExactResponseAt(const Structure& structure, Response response, const double* times, const double* steps, int count,
+                     double* out);
 
 }  // namespace tdplot

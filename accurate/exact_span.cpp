@@ -13,12 +13,12 @@
 namespace tdplot {
 namespace {
 
-constexpr double kBand = 0.02;            // the settling band, of the largest magnitude
+constexpr double kBand = 0.02;             // the settling band, of the largest magnitude
 constexpr double kSpanOverSettling = 1.5;  // the span is the nice value at or above 1.5 T2
 constexpr double kPeriodsShown = 2.5;      // for a lasting oscillation
 constexpr double kImaginaryAxis = 1e-9;    // |Re p| below this share of |p|: undamped
 constexpr int kPointsPerLevel = 16;
-constexpr double kCoarsest = 1.0 / 4000;   // of the horizon
+constexpr double kCoarsest = 1.0 / 4000;  // of the horizon
 constexpr int kPointsPerPeriod = 12;
 constexpr double kMostPoints = 50000;
 
@@ -26,10 +26,10 @@ double Clamp(double span) { return std::clamp(span, kShortestSpan, kLongestSpan)
 
 // What the poles of the judged response say about its time scales.
 struct TimeScales {
-  double growth = 0;        // the largest positive real part, or 0
-  double slowest = 0;       // the longest decay time 1/|Re p|, or 0
-  double fastest = 0;       // the largest |p|, or 0
-  double longestPeriod = 0;  // of an undamped oscillation, or 0
+  double growth = 0;                 // the largest positive real part, or 0
+  double slowest = 0;                // the longest decay time 1/|Re p|, or 0
+  double fastest = 0;                // the largest |p|, or 0
+  double longestPeriod = 0;          // of an undamped oscillation, or 0
   double shortestPeriod = HUGE_VAL;  // of an oscillation slower to decay than the horizon resolves
   int order = 0;
 };

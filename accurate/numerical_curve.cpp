@@ -53,9 +53,15 @@ NumericalCurve EulerCurveAfterDelay(TransferFunction F, double delay, double sta
       for (int k = reached; k < count; ++k) {
         reached = k;
         switch (PlaceOf(t[k], delay)) {
-          case Place::Before: out[k] = 0.0; break;
-          case Place::Gap: out[k] = std::nan(""); break;
-          case Place::After: out[k] = EulerInverse(G, t[k] - delay); break;
+          case Place::Before:
+            out[k] = 0.0;
+            break;
+          case Place::Gap:
+            out[k] = std::nan("");
+            break;
+          case Place::After:
+            out[k] = EulerInverse(G, t[k] - delay);
+            break;
         }
       }
     });
@@ -76,8 +82,7 @@ NumericalCurve EulerCurveAfterDelay(TransferFunction F, double delay, double sta
   return curve;
 }
 
-SecondCurve TalbotCurve(TransferFunction F, double delay, const double* samples, int count, double start,
-                        double step) {
+SecondCurve TalbotCurve(TransferFunction F, double delay, const double* samples, int count, double start, double step) {
   assert(count >= 0 && count <= kMaxCheckedSamples);
   SecondCurve second;
   second.count = count;

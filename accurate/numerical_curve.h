@@ -51,8 +51,7 @@ NumericalCurve EulerCurveAfterDelay(TransferFunction F, double delay, double sta
 // kMaxCheckedSamples, where a sample has a value (elsewhere nothing is
 // compared, and the second curve holds a 0 there so that CompareCurves
 // skips it).  Stops at the first fault: the second curve has failed there.
-SecondCurve TalbotCurve(TransferFunction F, double delay, const double* samples, int count, double start,
-                        double step);
+SecondCurve TalbotCurve(TransferFunction F, double delay, const double* samples, int count, double start, double step);
 
 struct NumericalResponse {
   NumericalCurve curve;

@@ -1,7 +1,7 @@
 #include "accurate/poles.h"
 
-#include <algorithm>
 #include <Eigen/Eigenvalues>
+#include <algorithm>
 
 #include "accurate/state_space.h"
 

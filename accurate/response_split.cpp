@@ -8,8 +8,7 @@ namespace tdplot {
 std::vector<SplitTerm> SplitResponse(const Structure& structure, Response response) {
   std::vector<SplitTerm> split;
   for (const Term& term : Tidied(structure).terms) {
-    const Polynomial denominator =
-        response == Response::Step ? TimesPowerOfS(term.denominator, 1) : term.denominator;
+    const Polynomial denominator = response == Response::Step ? TimesPowerOfS(term.denominator, 1) : term.denominator;
     const PolynomialDivision division = Divide(term.numerator, denominator);
     SplitTerm part{term.delay, division.quotient, division.remainder, denominator};
     const int common = std::min(PowerOfS(part.numerator), PowerOfS(part.denominator));

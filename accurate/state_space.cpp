@@ -66,7 +66,8 @@ ScaledCompanion CompanionOf(const Polynomial& p) {
   Eigen::MatrixXd& a = companion.matrix;
   a = Eigen::MatrixXd::Zero(n, n);
   for (int i = 0; i + 1 < n; ++i) a(i, i + 1) = 1.0;
-  for (int k = 0; k < n; ++k) a(n - 1, k) = -TimesPowerOf(p[static_cast<std::size_t>(k)] / lead, companion.omega, k - n);
+  for (int k = 0; k < n; ++k)
+    a(n - 1, k) = -TimesPowerOf(p[static_cast<std::size_t>(k)] / lead, companion.omega, k - n);
   if (a.allFinite()) {
     Balance(a, companion.balance);
   } else {

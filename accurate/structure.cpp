@@ -73,8 +73,8 @@ Complex EvaluateStructure(const Structure& structure, Complex s) {
 Structure Tidied(const Structure& structure) {
   std::vector<Term> terms;
   for (const Term& term : structure.terms) {
-    if (Degree(term.numerator) >= 0) terms.push_back(WithoutCommonPowerOfS({term.delay, Trimmed(term.numerator),
-                                                                            Trimmed(term.denominator)}));
+    if (Degree(term.numerator) >= 0)
+      terms.push_back(WithoutCommonPowerOfS({term.delay, Trimmed(term.numerator), Trimmed(term.denominator)}));
   }
   std::stable_sort(terms.begin(), terms.end(), [](const Term& a, const Term& b) { return a.delay < b.delay; });
   Structure tidy;

@@ -71,8 +71,7 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark((std::string("BM_ExactCurve/") + preset.name).c_str(), BM_ExactCurve, &preset);
   }
   for (const NumericalPreset& preset : kNumericalPresets) {
-    benchmark::RegisterBenchmark((std::string("BM_NumericalCurve/") + preset.name).c_str(), BM_NumericalCurve,
-                                 &preset);
+    benchmark::RegisterBenchmark((std::string("BM_NumericalCurve/") + preset.name).c_str(), BM_NumericalCurve, &preset);
   }
   return true;
 }();
