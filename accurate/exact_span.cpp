@@ -106,6 +106,8 @@ Grid MakeGrid(const std::vector<double>& starts, double horizon, double finest, 
     int atLevel = 0;
     double t = starts[i];
     while (t < end) {
+      // Far from 0 a fine step may vanish in the rounding of t: coarser, then.
+      while (t + step == t) step *= 2;
       const double next = t + step < end ? t + step : end;
       grid.steps.push_back(next - grid.times.back());
       grid.times.push_back(next);

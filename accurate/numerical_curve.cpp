@@ -105,7 +105,7 @@ NumericalResponse ComputeNumericalResponse(TransferFunction F, double start, dou
   NumericalResponse response;
   const double delay = EstimateDelay(F);
   response.curve = EulerCurveAfterDelay(F, delay, start, step, count, out);
-  const SecondCurve second = TalbotCurve(F, delay, out, std::min(compared, count), start, step);
+  const SecondCurve second = TalbotCurve(F, delay, out, std::min({compared, count, kMaxCheckedSamples}), start, step);
   response.check = CompareCurves(out, second, tolerance, clip);
   return response;
 }

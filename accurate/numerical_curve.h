@@ -59,7 +59,8 @@ struct NumericalResponse {
 };
 
 // All of it: the delay, the curve of count samples and the check of the
-// first `compared` of them within tolerance, both clipped to +-clip.
+// first `compared` of them (at most kMaxCheckedSamples) within tolerance,
+// both clipped to +-clip.
 NumericalResponse ComputeNumericalResponse(TransferFunction F, double start, double step, int count, int compared,
                                            double tolerance, double clip, double* out);
 

@@ -54,6 +54,25 @@ TEST(ExactSpan, FromTheExactResponse) {
   }
 }
 
+// Whatever the coefficients and delays, a span comes back in time.
+TEST(ExactSpan, NonsenseEndsInTime) {
+  const Structure cases[] = {
+      {{Ratio({1}, {1e12, 1}, 1e6)}},  // a step of 1e-13 s would vanish next to 1e6 s
+      {{Ratio({1}, {1e-300, 1})}},
+      {{Ratio({1}, {1e-300, 0, 1e300})}},
+      {{Ratio({1e308}, {1e-308, 1e308, 1e-308, 1e308})}},
+      {{Ratio({1}, PowerOf({1, 1e-3}, 60))}},
+      {{Ratio({1}, {1, 1}), Ratio({-1}, {1, 1}, 1e-9), Ratio({1}, {1, 1}, 1e9)}},
+  };
+  for (const Structure& f : cases) {
+    for (const Response r : {Response::Impulse, Response::Step}) {
+      const AutoSpanChoice choice = ChooseExactSpan(f, r);
+      EXPECT_GE(choice.span, kShortestSpan);
+      EXPECT_LE(choice.span, kLongestSpan);
+    }
+  }
+}
+
 // F(s/k) has the response k f(k t): the span moves with k.
 TEST(ExactSpan, MovesWithTheTimeScale) {
   for (const double k : {1e-6, 0.037, 610.0, 1e6}) {
