@@ -63,4 +63,14 @@ PolesZerosGain PolesOf(const Structure& structure) {
   return result;
 }
 
+std::vector<Complex> DominantPoles(const std::vector<Complex>& poles, int count) {
+  std::vector<Complex> upper;
+  for (const Complex p : poles) {
+    if (p.im >= 0) upper.push_back(p);
+  }
+  std::stable_sort(upper.begin(), upper.end(), [](Complex a, Complex b) { return a.re > b.re; });
+  upper.resize(std::min(upper.size(), static_cast<std::size_t>(std::max(count, 0))));
+  return upper;
+}
+
 }  // namespace tdplot

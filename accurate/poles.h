@@ -41,4 +41,10 @@ struct PolesZerosGain {
 // has D's poles once.
 PolesZerosGain PolesOf(const Structure& structure);
 
+// The dominant poles for a one-line summary: those of the largest real
+// part (the slowest to decay, or the fastest to grow), a conjugate pair
+// given by its upper member, at most count of them, the most dominant
+// first.
+std::vector<Complex> DominantPoles(const std::vector<Complex>& poles, int count);
+
 }  // namespace tdplot

@@ -107,5 +107,19 @@ TEST(Poles, NoneForZeroOrPolynomial) {
   EXPECT_NEAR(sum.im, 0, 1e-9);
 }
 
+// The status line's "poles -1.57 +- 31.4i": the slowest first, one member
+// of a pair.
+TEST(Poles, DominantOnesFirst) {
+  // (s+20)(s^2+3.14*s+987)(s^2+2*s+5): pairs at -1.57 +- 31.4i and -1 +- 2i.
+  const Polynomial d = Multiply(Multiply({20, 1}, {987, 3.14, 1}), {5, 2, 1});
+  const std::vector<Complex> dominant = DominantPoles(PolesOf({{Ratio({1}, d)}}).poles, 2);
+  ASSERT_EQ(dominant.size(), 2u);
+  EXPECT_NEAR(dominant[0].re, -1, 1e-12);
+  EXPECT_NEAR(dominant[0].im, 2, 1e-12);
+  EXPECT_NEAR(dominant[1].re, -1.57, 1e-12);
+  EXPECT_NEAR(dominant[1].im, std::sqrt(987 - 1.57 * 1.57), 1e-11);
+  EXPECT_EQ(DominantPoles(PolesOf({{Ratio({1}, d)}}).poles, 5).size(), 3u);
+}
+
 }  // namespace
 }  // namespace tdplot
