@@ -59,7 +59,7 @@ TEST(Poles, OfOneTermWithZerosAndGain) {
 
 // Conjugates are exact conjugates; pairs and repeated poles appear in full.
 TEST(Poles, ConjugatePairsAreExactAndOrdered) {
-  // (s^2+0.2*s+1)^3 (s+0.5)^2: three pairs near -0.1 +- i, two poles at -0.5.
+  // (s^2+0.2*s+1)^3: a pair near -0.1 +- i, three times.
   const Structure f{{Ratio({1}, testing_support::PowerOf({1, 0.2, 1}, 3))}};
   const PolesZerosGain found = PolesOf(f);
   ASSERT_EQ(found.poles.size(), 6u);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "accurate/polynomial.h"
 #include "accurate/structure.h"
 #include "laplace/time_grid.h"
 
@@ -36,16 +37,10 @@ inline Term Ratio(Polynomial numerator, Polynomial denominator, double delay = 0
   return {delay, std::move(numerator), std::move(denominator)};
 }
 
-// (s - root)^power, or (s^2 + a s + b) and their products.
+// p^power: (s + 1)^4 is PowerOf({1, 1}, 4).
 inline Polynomial PowerOf(const Polynomial& p, int power) {
   Polynomial product{1.0};
-  for (int i = 0; i < power; ++i) {
-    Polynomial next(product.size() + p.size() - 1, 0.0);
-    for (std::size_t a = 0; a < product.size(); ++a) {
-      for (std::size_t b = 0; b < p.size(); ++b) next[a + b] += product[a] * p[b];
-    }
-    product = next;
-  }
+  for (int i = 0; i < power; ++i) product = Multiply(product, p);
   return product;
 }
 
