@@ -53,17 +53,26 @@ void BM_ExactCurve(benchmark::State& state, const ExactPreset* preset) {
   }
 }
 
-// The curve and its verdict with the evaluator as F, as Plot would run them.
-void BM_NumericalCurve(benchmark::State& state, const NumericalPreset* preset) {
+// The curve and its verdict with the evaluator as F, as Plot would run them:
+// all 399 samples, or only the 198 the picture draws (the Euler algorithm
+// is four fifths of the cost, and the samples past the picture serve only
+// the samples file).
+void RunNumerical(benchmark::State& state, const NumericalPreset* preset, int count) {
   SelectExpression(CircuitPresets()[preset->menuIndex].expression);
   const PlotScale scale;
   double samples[kSampleCapacity];
   for (auto _ : state) {
     const NumericalResponse response =
-        ComputeNumericalResponse(ResponseFunction(scale.response), scale.Step(), scale.Step(), kPlotSampleCount,
+        ComputeNumericalResponse(ResponseFunction(scale.response), scale.Step(), scale.Step(), count,
                                  kDrawnSegments + 1, scale.Tolerance(), scale.Clip(), samples);
     benchmark::DoNotOptimize(response.check.deviation);
   }
+}
+void BM_NumericalCurve(benchmark::State& state, const NumericalPreset* preset) {
+  RunNumerical(state, preset, kPlotSampleCount);
+}
+void BM_NumericalCurveDrawn(benchmark::State& state, const NumericalPreset* preset) {
+  RunNumerical(state, preset, kDrawnSegments + 1);
 }
 
 const bool kRegistered = [] {
@@ -72,6 +81,8 @@ const bool kRegistered = [] {
   }
   for (const NumericalPreset& preset : kNumericalPresets) {
     benchmark::RegisterBenchmark((std::string("BM_NumericalCurve/") + preset.name).c_str(), BM_NumericalCurve, &preset);
+    benchmark::RegisterBenchmark((std::string("BM_NumericalCurveDrawn/") + preset.name).c_str(), BM_NumericalCurveDrawn,
+                                 &preset);
   }
   return true;
 }();
