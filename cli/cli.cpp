@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,27 +99,31 @@ void AppendSamples(std::string& csv, std::size_t expression, const PlotScale& sc
   });
 }
 
-// Writes text to path ("-": out); false with a message on err.
-bool WriteText(const std::string& path, const std::string& text, std::ostream& out, std::ostream& err) {
+// Writes bytes to path ("-": out), whole or not at all; false with a
+// message on err that gives the system's reason.
+bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::ostream& out, std::ostream& err) {
   if (path == "-") {
-    out << text;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return true;
   }
   std::string error;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  if (WriteFileWhole(path, {bytes, text.size()}, error)) return true;
-  err << "tdplot-cli: " << error << "\n";
+  std::string reason;
+  if (WriteFileWhole(path, bytes, error, &reason)) return true;
+  err << "tdplot-cli: " << error << (reason.empty() ? "" : ": " + reason) << "\n";
   return false;
 }
 
-bool WritePicture(const CliOptions& options, const IndexedBitmap& picture, std::ostream& err) {
+bool WriteText(const std::string& path, const std::string& text, std::ostream& out, std::ostream& err) {
+  return WriteBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, out, err);
+}
+
+bool WritePicture(const CliOptions& options, const IndexedBitmap& picture, std::ostream& out, std::ostream& err) {
   const EncodedPicture encoded = EncodePicture(picture, options.format);
-  std::string error = encoded.error;
-  if (!encoded.Ok() || !WriteFileWhole(*options.output, encoded.bytes, error)) {
-    err << "tdplot-cli: " << error << "\n";
+  if (!encoded.Ok()) {
+    err << "tdplot-cli: " << encoded.error << "\n";
     return false;
   }
-  return true;
+  return WriteBytes(*options.output, encoded.bytes, out, err);
 }
 
 // The frequency view: every expression plotted through the session (so
@@ -152,7 +157,7 @@ int RunFrequencyView(const CliOptions& options, PlotSession& session, const Inde
   SayIfNothingWritten(options, err);
   int status = failed ? 1 : 0;
   if (options.freqSamplesPath && !WriteText(*options.freqSamplesPath, csv, out, err)) status = 2;
-  if (options.output && !WritePicture(options, picture, err)) status = 2;
+  if (options.output && !WritePicture(options, picture, out, err)) status = 2;
   return status;
 }
 
@@ -228,7 +233,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   int status = failed ? 1 : 0;
   if (options.samplesPath && !WriteText(*options.samplesPath, csv, out, err)) status = 2;
-  if (options.output && !WritePicture(options, store.Bitmaps[0], err)) status = 2;
+  if (options.output && !WritePicture(options, store.Bitmaps[0], out, err)) status = 2;
   return status;
 }
 

@@ -29,14 +29,22 @@ struct Reading {
 using Apply = bool (*)(Reading& reading, const GivenOption& given, std::string& error);
 
 bool ApplyOutput(Reading& r, const GivenOption& given, std::string& error) {
+  r.options.output = given.value;
+  if (given.value == "-") return true;  // the format comes from --format
   const auto format = PictureFormatOfPath(given.value);
   if (!format) {
     error = "cannot tell the picture format of '" + given.value + "': use .jpg, .jpeg, .png or .pgm";
     return false;
   }
-  r.options.output = given.value;
   r.options.format = *format;
   return true;
+}
+
+bool ApplyFormat(Reading& r, const GivenOption& given, std::string& error) {
+  r.options.formatOption = PictureFormatOfName(given.value);
+  if (r.options.formatOption) return true;
+  error = "--format: '" + given.value + "' is not a picture format: use png, jpeg or pgm";
+  return false;
 }
 
 bool ApplySamples(Reading& r, const GivenOption& given, std::string&) {
@@ -97,6 +105,7 @@ bool ApplyFreqAt(Reading& r, const GivenOption& given, std::string& error) {
 // Indexed by OptionId.
 constexpr Apply kApply[] = {
     ApplyOutput,                        // Output
+    ApplyFormat,                        // Format
     ApplyFlag<&CliOptions::run2>,       // Run2
     ApplySamples,                       // Samples
     ApplyFlag<&CliOptions::check>,      // Check
@@ -116,6 +125,50 @@ constexpr Apply kApply[] = {
     ApplyFlag<&CliOptions::version>,    // Version
 };
 static_assert(std::size(kApply) == static_cast<std::size_t>(OptionId::Version) + 1, "one entry per option");
+
+// The picture on standard output takes its format from --format alone; a
+// file takes it from its ending, and a --format beside it must agree.
+bool CheckPictureFormat(CliOptions& options, std::string& error) {
+  if (!options.formatOption) {
+    if (options.output != "-") return true;
+    error = "-o - needs --format png, jpeg or pgm";
+    return false;
+  }
+  if (!options.output) {
+    error = "--format needs -o - (a file's ending names its format)";
+    return false;
+  }
+  if (options.output == "-") {
+    options.format = *options.formatOption;
+    return true;
+  }
+  if (*options.formatOption == options.format) return true;
+  error = "--format disagrees with the ending of '" + *options.output + "'";
+  return false;
+}
+
+// The picture on standard output shares it with nothing else.
+bool CheckStandardOutput(const CliOptions& options, std::string& error) {
+  if (options.output != "-") return true;
+  const struct {
+    const char* what;
+    bool given;
+  } writers[] = {
+      {"--samples -", options.samplesPath == "-"},
+      {"--freq-samples -", options.freqSamplesPath == "-"},
+      {"--eval", !options.evaluations.empty()},
+      {"--check", options.check},
+      {"--scale", options.scale},
+      {"--freq-info", options.freqInfo},
+      {"--freq-at", !options.freqAt.empty()},
+  };
+  for (const auto& w : writers) {
+    if (!w.given) continue;
+    error = std::string("-o - and ") + w.what + " both write to standard output";
+    return false;
+  }
+  return true;
+}
 
 // Options that cannot go together, checked once the whole line is read.
 bool CheckCombinations(const CliOptions& options, std::string& error) {
@@ -171,7 +224,8 @@ bool ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std
   for (const GivenOption& given : line.options) {
     if (!kApply[static_cast<std::size_t>(given.spec->id)](reading, given, error)) return false;
   }
-  return CheckCombinations(options, error);
+  return CheckCombinations(options, error) && CheckPictureFormat(options, error) &&
+         CheckStandardOutput(options, error);
 }
 
 }  // namespace tdplot

@@ -22,6 +22,7 @@ struct CliOptions {
   std::vector<CliEvaluation> evaluations;
   std::optional<std::string> output;
   PictureFormat format = PictureFormat::Png;
+  std::optional<PictureFormat> formatOption;  // --format, for -o -
   std::optional<std::string> samplesPath;
   ViewSettings view;
   // The frequency view's outputs.

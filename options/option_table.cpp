@@ -10,7 +10,10 @@ constexpr unsigned kCli = static_cast<unsigned>(Program::Cli);
 constexpr unsigned kBoth = kWindow | kCli;
 
 constexpr OptionSpec kOptions[] = {
-    {OptionId::Output, "-o", "--output", "FILE", kCli, "write the picture: .jpg/.jpeg (as Save Image), .png, .pgm"},
+    {OptionId::Output, "-o", "--output", "FILE", kCli,
+     "write the picture: .jpg/.jpeg (as Save Image), .png, .pgm;\n"
+     "- writes it to standard output in the --format given"},
+    {OptionId::Format, nullptr, "--format", "png|jpeg|pgm", kCli, "the picture's format for -o - (standard output)"},
     {OptionId::Run2, nullptr, "--run2", nullptr, kCli, "draw the coefficient-solver example after the expressions"},
     {OptionId::Samples, nullptr, "--samples", "FILE", kCli,
      "write the plotted samples as CSV (expression,k,t,f); - is stdout"},

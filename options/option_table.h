@@ -21,6 +21,7 @@ enum class Program : unsigned { Window = 1, Cli = 2 };
 
 enum class OptionId {
   Output,
+  Format,
   Run2,
   Samples,
   Check,
