@@ -87,6 +87,7 @@ int FlowLegend(const FigureModel& model, FigureLayout& layout, double left, doub
 }  // namespace
 
 double AxisMap::Fraction(double v) const {
+  if (logarithmic && !(v > 0)) return std::nan("");
   const double a = LogOrValue(low, logarithmic);
   const double b = LogOrValue(high, logarithmic);
   if (!(a < b)) return std::nan("");

@@ -15,29 +15,44 @@ double OnGrid(double v) { return std::floor(v) + 0.5; }
 
 bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// Liang and Barsky's clipping of the segment a + t (b - a), 0 <= t <= 1, to
-// [lowX, highX] x [lowY, highY]: the t of entry and exit, or false when the
-// segment misses.  Y.-D. Liang, B. A. Barsky, "A new concept and method for
-// line clipping", ACM Transactions on Graphics 3 (1984) 1-22.
-bool ClipSegment(Point a, Point b, const Box& bounds, double& enter, double& leave) {
+// Where a segment a + t (b - a), 0 <= t <= 1, is inside a box: Liang and
+// Barsky's clipping, Y.-D. Liang, B. A. Barsky, "A new concept and method
+// for line clipping", ACM Transactions on Graphics 3 (1984) 1-22.  Each end
+// is the segment's own or lies on an edge; there the edge's coordinate is
+// taken exactly and only the other one is interpolated, from the nearer
+// end: a segment from 1e300 down into the box has its t rounded to 1, but
+// its entry still lies on the edge.
+struct Cut {
+  double t;
+  int edge;  // 0..3: left, right, top, bottom; -1: the segment's own end
+};
+
+bool ClipSegment(Point a, Point b, const Box& bounds, Cut& enter, Cut& leave) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {a.x - bounds.left, bounds.Right() - a.x, a.y - bounds.top, bounds.Bottom() - a.y};
-  enter = 0;
-  leave = 1;
+  enter = {0, -1};
+  leave = {1, -1};
   for (int k = 0; k < 4; ++k) {
     if (p[k] == 0) {
       if (q[k] < 0) return false;
       continue;
     }
     const double r = q[k] / p[k];
-    if (p[k] < 0) {
-      enter = std::max(enter, r);
-    } else {
-      leave = std::min(leave, r);
-    }
+    if (p[k] < 0 && r > enter.t) enter = {r, k};
+    if (p[k] > 0 && r < leave.t) leave = {r, k};
   }
-  return enter <= leave;
+  return enter.t <= leave.t;
+}
+
+Point PointAt(Point a, Point b, const Cut& cut, const Box& bounds) {
+  if (cut.edge < 0) return cut.t == 0 ? a : b;
+  const auto along = [&](double from, double to) {
+    return cut.t <= 0.5 ? from + cut.t * (to - from) : to - (1 - cut.t) * (to - from);
+  };
+  const double edges[4] = {bounds.left, bounds.Right(), bounds.top, bounds.Bottom()};
+  if (cut.edge < 2) return {edges[cut.edge], along(a.y, b.y)};
+  return {along(a.x, b.x), edges[cut.edge]};
 }
 
 struct Style {
@@ -248,20 +263,20 @@ std::vector<std::vector<Point>> CurvePieces(const std::vector<FigurePoint>& poin
   bool open = false;  // the last piece ends where the next segment starts
   for (std::size_t k = 0; k + 1 < points.size(); ++k) {
     const Point a = place(points[k]), b = place(points[k + 1]);
-    double enter = 0, leave = 1;
+    Cut enter, leave;
     if (!Finite(a) || !Finite(b) || !ClipSegment(a, b, unit, enter, leave)) {
       open = false;
       continue;
     }
-    const Point from = toPixel({a.x + enter * (b.x - a.x), a.y + enter * (b.y - a.y)});
-    const Point to = toPixel({a.x + leave * (b.x - a.x), a.y + leave * (b.y - a.y)});
+    const Point from = toPixel(PointAt(a, b, enter, unit));
+    const Point to = toPixel(PointAt(a, b, leave, unit));
     if (!Finite(from) || !Finite(to)) {  // a difference beyond the doubles
       open = false;
       continue;
     }
-    if (!open || enter > 0) pieces.push_back({from});
+    if (!open || enter.edge >= 0) pieces.push_back({from});
     pieces.back().push_back(to);
-    open = leave == 1;
+    open = leave.edge < 0;
   }
   return pieces;
 }

@@ -84,7 +84,7 @@ void SvgCanvas::Polyline(std::span<const Point> points, const Stroke& stroke) {
   if (points.size() < 2) return;
   svg_ += "<path d=\"M";
   for (std::size_t k = 0; k < points.size(); ++k) {
-    svg_ += (k == 1 ? " L" : " ") + Number(points[k].x) + " " + Number(points[k].y);
+    svg_ += (k == 1 ? " L " : " ") + Number(points[k].x) + " " + Number(points[k].y);
   }
   svg_ += "\"" + StrokeAttributes(stroke) + "/>\n";
 }
