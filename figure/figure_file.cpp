@@ -4,11 +4,14 @@
 #include <cairo.h>
 
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "figure/cairo_canvas.h"
 #include "figure/figure_render.h"
 #include "figure/svg_canvas.h"
 #include "figure/text_fit.h"
+#include "picture_files/png_writer.h"
 
 namespace tdplot {
 namespace {
@@ -42,16 +45,25 @@ cairo_status_t Draw(const FigureModel& model, cairo_surface_t* surface, int widt
   return cairo_status(cr.get());
 }
 
-FigureBytes EncodePng(const FigureModel& model, int width, int height) {
+// Drawn by cairo, compressed by our own PNG writer: cairo's
+// cairo_surface_write_to_png_stream takes libpng's defaults, which spend
+// four fifths of the time of a figure on trying every row filter.
+FigureBytes EncodeFigurePng(const FigureModel& model, int width, int height) {
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Failure(cairo_surface_status(surface.get()));
   if (const cairo_status_t status = Draw(model, surface.get(), width, height); status != CAIRO_STATUS_SUCCESS) {
     return Failure(status);
   }
-  FigureBytes out;
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), Append, &out.bytes);
-  if (status != CAIRO_STATUS_SUCCESS) return Failure(status);
-  return out;
+  cairo_surface_flush(surface.get());
+  try {
+    return {EncodeRgbPng(cairo_image_surface_get_data(surface.get()), width, height,
+                         cairo_image_surface_get_stride(surface.get())),
+            {}};
+  } catch (const std::bad_alloc&) {
+    return {{}, "cannot draw the figure: out of memory"};
+  } catch (const std::runtime_error& problem) {
+    return {{}, problem.what()};
+  }
 }
 
 FigureBytes EncodePdf(const FigureModel& model, int width, int height) {
@@ -89,7 +101,7 @@ FigureBytes WriteFigure(const FigureModel& model, FigureFormat format, int width
   }
   switch (format) {
     case FigureFormat::Png:
-      return EncodePng(model, width, height);
+      return EncodeFigurePng(model, width, height);
     case FigureFormat::Pdf:
       return EncodePdf(model, width, height);
     case FigureFormat::Svg:

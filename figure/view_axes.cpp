@@ -5,11 +5,13 @@
 #include "commands/frequency_report.h"
 #include "commands/scale_text.h"
 #include "figure/figure_ticks.h"
+#include "laplace/time_grid.h"
 
 namespace tdplot {
 namespace {
 
 constexpr int kMostAmplitudeTicks = 5;  // at most two on each side of zero, as the window
+constexpr double kLastTime = 1e308;      // the walk's end: the count of samples ends it
 
 // The ladder's five labels at bottom + k division, k = 0..4.
 FigureAxis LadderAxis(const LadderScale& scale, const std::vector<AxisLabel>& labels, const char* unit) {
@@ -85,9 +87,9 @@ FigureCurve TimeFigureCurve(std::string legend, std::span<const double> samples,
   FigureCurve curve{std::move(legend), {{}}, -1, VerdictText(verdict)};
   std::vector<FigurePoint>& points = curve.panes[0];
   points.reserve(samples.size());
-  for (std::size_t k = 0; k < samples.size(); ++k) {
-    points.push_back({scale.SampleTime(static_cast<int>(k)), samples[k]});
-  }
+  // The sampler's own walk of its times (SampleTime walks it anew for each).
+  WalkTimeGrid(scale.Step(), kLastTime, scale.Step(), static_cast<int>(samples.size()),
+               [&](int k, double t) { points.push_back({t, samples[static_cast<std::size_t>(k)]}); });
   return curve;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/plot_scale.h"
 #include "figure/view_axes.h"
 
 namespace tdplot {
@@ -103,6 +104,30 @@ TEST(ViewAxes, FrequencyAxesAsTheFrequencyView) {
   EXPECT_EQ(degrees.unit, "deg");
   EXPECT_EQ(degrees.ticks.front().label, "-270");
   EXPECT_EQ(degrees.ticks.back().label, "90");
+}
+
+}  // namespace
+}  // namespace tdplot
+
+namespace tdplot {
+namespace {
+
+// A session's curve keeps the sampler's times exactly (plot_scale.h), so
+// that the figure puts each sample where the picture does.
+TEST(ViewAxes, TimeCurveAtTheSamplersTimes) {
+  PlotScale scale;
+  scale.span = 5e-3;
+  double samples[kPlotSampleCount];
+  for (int k = 0; k < kPlotSampleCount; ++k) samples[k] = 0.01 * k;
+  const FigureCurve curve = TimeFigureCurve("1/(s+1)", samples, scale, Verdict::Inaccurate);
+  ASSERT_EQ(curve.panes.size(), 1u);
+  ASSERT_EQ(curve.panes[0].size(), static_cast<std::size_t>(kPlotSampleCount));
+  for (const int k : {0, 1, 197, 398}) {
+    EXPECT_EQ(curve.panes[0][static_cast<std::size_t>(k)].x, scale.SampleTime(k)) << k;
+    EXPECT_EQ(curve.panes[0][static_cast<std::size_t>(k)].y, samples[k]) << k;
+  }
+  EXPECT_EQ(curve.verdict, "inaccurate");
+  EXPECT_EQ(TimeFigureCurve("", samples, scale, Verdict::Ok).verdict, "");
 }
 
 }  // namespace
