@@ -31,10 +31,6 @@ constexpr double kLegendShare = 0.25;
 
 double LogOrValue(double v, bool logarithmic) { return logarithmic ? std::log10(v) : v; }
 
-// An edge on the pixel grid: a one pixel line along it covers one column
-// of pixels, not half of two.
-double OnGrid(double v) { return std::floor(v) + 0.5; }
-
 double WidestLabel(const FigureAxis& axis, double size) {
   double widest = 0;
   for (const FigureTick& tick : axis.ticks) widest = std::max(widest, TextWidth(tick.label, size));
@@ -85,6 +81,10 @@ int FlowLegend(const FigureModel& model, FigureLayout& layout, double left, doub
 }
 
 }  // namespace
+
+double OnPixelGrid(double v, double lineWidth) {
+  return static_cast<long long>(std::round(lineWidth)) % 2 == 1 ? std::floor(v) + 0.5 : std::round(v);
+}
 
 double AxisMap::Fraction(double v) const {
   if (logarithmic && !(v > 0)) return std::nan("");
@@ -137,7 +137,7 @@ FigureLayout LayOutFigure(const FigureModel& model, int width, int height) {
   const double f = std::max(kSmallestFont, kReferenceFont * scale);
   layout.fontSize = f;
   layout.lineWidth = std::max(1.0, 1.5 * scale);
-  layout.frameWidth = std::max(1.0, std::round(scale));
+  layout.frameWidth = std::max(1.0, std::floor(scale));
   layout.tickLength = 0.35 * f;
   layout.sampleLength = kSample * f;
 
@@ -172,10 +172,11 @@ FigureLayout LayOutFigure(const FigureModel& model, int width, int height) {
   for (std::size_t p = 0; p < panes; ++p) {
     const double paneTop = top + static_cast<double>(p) * (paneHeight + kPaneGap * f);
     PaneFrame frame;
-    frame.box.left = OnGrid(left);
-    frame.box.top = OnGrid(paneTop);
-    frame.box.width = OnGrid(right) - frame.box.left;
-    frame.box.height = OnGrid(paneTop + paneHeight) - frame.box.top;
+    const double w = layout.frameWidth;
+    frame.box.left = OnPixelGrid(left, w);
+    frame.box.top = OnPixelGrid(paneTop, w);
+    frame.box.width = OnPixelGrid(right, w) - frame.box.left;
+    frame.box.height = OnPixelGrid(paneTop + paneHeight, w) - frame.box.top;
     frame.x = {model.x.low, model.x.high, model.x.logarithmic, frame.box.left, frame.box.Right()};
     const FigureAxis& axis = model.panes[p];
     frame.y = {axis.low, axis.high, axis.logarithmic, frame.box.Bottom(), frame.box.top};

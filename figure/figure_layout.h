@@ -57,6 +57,10 @@ struct FigureLayout {
 
 FigureLayout LayOutFigure(const FigureModel& model, int width, int height);
 
+// v moved to where a line of this width along it covers whole pixels: the
+// middle of a pixel for an odd width, the edge between two for an even one.
+double OnPixelGrid(double v, double lineWidth);
+
 // Which ticks get a label when not all fit: every k-th (k = 1, 2, 5, 10,
 // 20, ...) counted from the tick at value 0 if there is one, else from the
 // first, k the smallest for which no two labelled texts of these extents

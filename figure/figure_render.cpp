@@ -9,10 +9,6 @@
 namespace tdplot {
 namespace {
 
-// A grid line across the picture at v, on the pixel grid so that a one
-// pixel line is sharp.
-double OnGrid(double v) { return std::floor(v) + 0.5; }
-
 bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Where a segment a + t (b - a), 0 <= t <= 1, is inside a box: Liang and
@@ -103,7 +99,7 @@ void DrawGridLines(Canvas& canvas, const PaneFrame& frame, const AxisMap& map, b
     const double at = map.ToPixel(v);
     const double low = std::min(map.from, map.to), high = std::max(map.from, map.to);
     if (!(at > low + 0.5 && at < high - 0.5)) continue;  // on the frame or outside
-    const double line = OnGrid(at);
+    const double line = OnPixelGrid(at, stroke.width);
     if (vertical) {
       canvas.Line({line, frame.box.top}, {line, frame.box.Bottom()}, stroke);
     } else {
@@ -158,7 +154,7 @@ void DrawTicks(const Style& s, Canvas& canvas, const PaneFrame& frame, const Fig
   const double labelRight = frame.box.left - 0.5 * f;
   for (std::size_t i = 0; i < y.ticks.size(); ++i) {
     if (!(rows[i] >= frame.box.top - 0.5 && rows[i] <= frame.box.Bottom() + 0.5)) continue;
-    const double row = OnGrid(rows[i]);
+    const double row = OnPixelGrid(rows[i], stroke.width);
     canvas.Line({frame.box.left, row}, {frame.box.left + length, row}, stroke);
     if (yLabelled[i]) {
       canvas.Text({labelRight, rows[i]}, FitText(y.ticks[i].label, labelRight - 0.8 * f, f),
@@ -180,7 +176,7 @@ void DrawTicks(const Style& s, Canvas& canvas, const PaneFrame& frame, const Fig
   std::size_t lastLabel = x.ticks.size();
   for (std::size_t i = 0; i < x.ticks.size(); ++i) {
     if (!(columns[i] >= frame.box.left - 0.5 && columns[i] <= frame.box.Right() + 0.5)) continue;
-    const double column = OnGrid(columns[i]);
+    const double column = OnPixelGrid(columns[i], stroke.width);
     canvas.Line({column, frame.box.Bottom()}, {column, frame.box.Bottom() - length}, stroke);
     if (xLabels && xLabelled[i]) {
       canvas.Text({columns[i], labelTop}, x.ticks[i].label, s.Label(HAnchor::Centre, VAnchor::Top));
