@@ -9,12 +9,22 @@ namespace {
 
 constexpr double kSlack = 1e-9;
 constexpr double kWidestMinorRange = 30;
+// Beyond these a step of one no longer changes a double, and a loop over
+// multiples or decades would not end; no axis a view makes comes near.
+constexpr double kLargestMultiple = 1e15;
+constexpr double kLargestExponent = 1000;
+
+bool Usable(double low, double high, double limit) {
+  return std::isfinite(low) && std::isfinite(high) && low < high && std::fabs(low) <= limit &&
+         std::fabs(high) <= limit;
+}
 
 // Multiples k step with low <= k step <= high, by the slack.
 std::vector<double> Multiples(double low, double high, double step) {
   std::vector<double> values;
   const double first = std::ceil(low / step - kSlack);
   const double last = std::floor(high / step + kSlack);
+  if (!Usable(first, last + 1, kLargestMultiple)) return values;
   for (double k = first; k <= last; ++k) values.push_back(k * step + 0.0);  // + 0.0: no -0
   return values;
 }
@@ -39,14 +49,14 @@ std::vector<double> NiceTickValues(double low, double high, int most) {
 
 std::vector<int> DecadeExponents(double low, double high) {
   std::vector<int> exponents;
-  if (!(std::isfinite(low) && std::isfinite(high) && low < high) || high - low > 1000) return exponents;
+  if (!Usable(low, high, kLargestExponent)) return exponents;
   for (double d = std::ceil(low - kSlack); d <= high + kSlack; ++d) exponents.push_back(static_cast<int>(d));
   return exponents;
 }
 
 std::vector<double> InDecadeValues(double low, double high) {
   std::vector<double> values;
-  if (!(std::isfinite(low) && std::isfinite(high) && low < high) || high - low > kWidestMinorRange) return values;
+  if (!Usable(low, high, kLargestExponent) || high - low > kWidestMinorRange) return values;
   for (double d = std::floor(low); d <= high; ++d) {
     for (int m = 2; m <= 9; ++m) {
       const double exponent = d + std::log10(m);

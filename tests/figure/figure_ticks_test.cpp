@@ -32,6 +32,7 @@ TEST(NiceTickValues, SmallestOneTwoFiveStepWithinTheCount) {
       {0, INFINITY, 5, {}},
       {NAN, 1, 5, {}},
       {-1e308, 1e308, 5, {}},                    // a width beyond the doubles
+      {1e20, 1e20 + 16384, 5, {}},               // steps of 5000 would not move a double
   };
   for (const Case& c : cases) {
     const std::vector<double> values = NiceTickValues(c.low, c.high, c.most);
@@ -55,6 +56,10 @@ TEST(DecadeTicks, WholeDecadesAndTheValuesBetween) {
   // log10(3) = 0.477 lies inside 10^0.4 .. 10^0.5, log10(2) = 0.301 does not.
   EXPECT_EQ(InDecadeValues(0.4, 0.5), std::vector<double>{3});
   EXPECT_TRUE(InDecadeValues(-20, 20).empty());  // 40 decades: no room for them
+  // Where adding one decade no longer changes the exponent: nothing, and
+  // no endless loop.
+  EXPECT_TRUE(DecadeExponents(1e17, 1e17 + 16).empty());
+  EXPECT_TRUE(InDecadeValues(1e17, 1e17 + 16).empty());
 }
 
 // The time axis keeps the time view's labels (scale_text.h) and writes
