@@ -1,8 +1,12 @@
 // Draws a figure model on a canvas: title, legend, then per pane its grid,
 // curves, frame, ticks and labels, the marks under the time axis and the
 // impulse arrows.  Curves are cut to their panes before they reach the
-// canvas (a sample of 1e300 has no place on any picture), at points where
-// a coordinate is not finite, and where they leave and enter the pane.
+// canvas (a sample of 1e300 has no place on any picture): broken where a
+// coordinate is not finite, and clipped segment by segment with Liang and
+// Barsky's method (ACM Transactions on Graphics 3, 1984) in fractions of
+// the pane, where any finite value stays finite.  Weak where two
+// neighbouring values differ by more than the largest double (1e308 next
+// to -1e308 on a small scale): that segment is left out.
 #pragma once
 
 #include <vector>
