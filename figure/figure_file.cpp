@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <memory>
 #include <new>
@@ -112,6 +113,11 @@ FigureBytes WriteFigure(const FigureModel& model, FigureFormat format, int width
 
 FigureBytes WriteFigure(const FigureModel& model, FigureFormat format, FigureSize size) {
   return WriteFigure(model, format, size.width, size.height);
+}
+
+void ReleaseFontCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace tdplot

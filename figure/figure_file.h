@@ -48,4 +48,10 @@ bool FigureFormatOfPath(std::string_view path, FigureFormat& format, std::string
 // "png", "svg", "pdf".
 const char* FigureFormatName(FigureFormat format);
 
+// Frees the fonts that cairo and fontconfig keep for the rest of the
+// process once a PNG or PDF was drawn, so that LeakSanitizer sees a clean
+// end.  Only as the last thing a program does, and only in one whose other
+// parts do not use fontconfig (a Qt window does).
+void ReleaseFontCaches();
+
 }  // namespace tdplot
