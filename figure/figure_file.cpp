@@ -48,7 +48,8 @@ cairo_status_t Draw(const FigureModel& model, cairo_surface_t* surface, int widt
 
 // Drawn by cairo, compressed by our own PNG writer: cairo's
 // cairo_surface_write_to_png_stream takes libpng's defaults, which spend
-// four fifths of the time of a figure on trying every row filter.
+// four fifths of the time of a figure on trying every row filter and on
+// zlib's default level.
 FigureBytes EncodeFigurePng(const FigureModel& model, int width, int height) {
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Failure(cairo_surface_status(surface.get()));

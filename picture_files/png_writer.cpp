@@ -148,12 +148,12 @@ std::vector<std::uint8_t> EncodeRgbPng(const std::uint8_t* pixels, int width, in
   layout.width = width;
   layout.height = height;
   layout.colourType = PNG_COLOR_TYPE_RGB;
-  // A figure is mostly rows like the one above: the Up filter turns them
-  // into zeros, which zlib's level 3 packs nearly as well as its best does,
-  // at a fifth of the time of libpng's defaults (level 6, every filter
-  // tried on every row).
-  layout.filter = PNG_FILTER_UP;
-  layout.level = 3;
+  // A figure is mostly long runs of its background, which zlib's fastest
+  // level packs unfiltered at a sixth of the time of libpng's defaults
+  // (level 6, every filter tried on every row), for files a third larger
+  // (24 KB for an 800 x 500 figure of one curve).
+  layout.filter = PNG_FILTER_NONE;
+  layout.level = 1;
   layout.row = RgbRow;
   layout.source = &source;
   layout.scratch = scratch.data();
