@@ -151,7 +151,7 @@ std::vector<std::uint8_t> EncodeRgbPng(const std::uint8_t* pixels, int width, in
   // A figure is mostly long runs of its background, which zlib's fastest
   // level packs unfiltered at a sixth of the time of libpng's defaults
   // (level 6, every filter tried on every row), for files a third larger
-  // (24 KB for an 800 x 500 figure of one curve).
+  // (about 25 KB for an 800 x 500 figure of one curve).
   layout.filter = PNG_FILTER_NONE;
   layout.level = 1;
   layout.row = RgbRow;
