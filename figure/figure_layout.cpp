@@ -140,6 +140,7 @@ FigureLayout LayOutFigure(const FigureModel& model, int width, int height) {
   layout.frameWidth = std::max(1.0, std::floor(scale));
   layout.tickLength = 0.35 * f;
   layout.sampleLength = kSample * f;
+  layout.titleSize = kTitleSize * f;
 
   // Left: the widest label of any pane; right: room for the last x label
   // and the unit written after it.
@@ -153,9 +154,9 @@ FigureLayout LayOutFigure(const FigureModel& model, int width, int height) {
   const double right = width - std::max(kMargin * f, 0.5 * f + lastHalf + unitWidth);
 
   double y = kMargin * f;
-  layout.titleText = FitText(CleanText(model.title), width - 2 * kMargin * f, kTitleSize * f, true);
+  layout.titleText = FitText(CleanText(model.title), width - 2 * kMargin * f, layout.titleSize, true);
   layout.title = {width / 2.0, y};
-  if (!model.title.empty()) y += kTitleSize * f * 1.3;
+  if (!model.title.empty()) y += layout.titleSize * 1.3;
   const int mostRows = std::max(1, static_cast<int>(kLegendShare * height / (kRowHeight * f)));
   const int rows = FlowLegend(model, layout, left, y, right - left, mostRows);
   y += rows * kRowHeight * f;

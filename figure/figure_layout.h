@@ -46,6 +46,7 @@ struct FigureLayout {
   double frameWidth = 1;   // frame, ticks, grid
   double tickLength = 4;
   Point title;  // the middle of its top edge
+  double titleSize = 14.4;  // bold
   std::string titleText;
   std::vector<LegendEntry> legend;
   std::string legendMore;  // "+3 more" when not every curve fits

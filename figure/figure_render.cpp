@@ -72,7 +72,7 @@ void DrawTitleAndLegend(const Style& s, Canvas& canvas) {
   const double f = s.layout.fontSize;
   if (!s.layout.titleText.empty()) {
     TextStyle title = s.Label(HAnchor::Centre, VAnchor::Top);
-    title.size = 1.2 * f;
+    title.size = s.layout.titleSize;
     title.bold = true;
     canvas.Text(s.layout.title, s.layout.titleText, title);
   }

@@ -131,25 +131,20 @@ TEST(FigureFormatText, WordsAndFileEndingsInAnyCase) {
       {"png.", false, false, FigureFormat::Png},
       {"", false, false, FigureFormat::Png},
   };
-  for (const Case& c : cases) {
-    FigureFormat format = FigureFormat::Svg;
+  using Parser = bool (*)(std::string_view, FigureFormat&, std::string&);
+  // One parser on one text: the format when accepted; else the format as
+  // it was (one the case does not name) and the message.
+  const auto expect = [](Parser parse, const Case& c, bool accepted, const std::string& message) {
+    const FigureFormat before = c.format == FigureFormat::Svg ? FigureFormat::Pdf : FigureFormat::Svg;
+    FigureFormat format = before;
     std::string error;
-    EXPECT_EQ(ParseFigureFormat(c.text, format, error), c.word) << c.text;
-    if (c.word) {
-      EXPECT_EQ(format, c.format) << c.text;
-    } else {
-      EXPECT_EQ(format, FigureFormat::Svg) << c.text;
-      EXPECT_EQ(error, "'" + std::string(c.text) + "' is not a figure format: use png, svg or pdf");
-    }
-    format = FigureFormat::Svg;
-    error.clear();
-    EXPECT_EQ(FigureFormatOfPath(c.text, format, error), c.path) << c.text;
-    if (c.path) {
-      EXPECT_EQ(format, c.format) << c.text;
-    } else {
-      EXPECT_EQ(format, FigureFormat::Svg) << c.text;
-      EXPECT_EQ(error, "'" + std::string(c.text) + "' does not name a figure file: end it in .png, .svg or .pdf");
-    }
+    EXPECT_EQ(parse(c.text, format, error), accepted) << c.text;
+    EXPECT_EQ(format, accepted ? c.format : before) << c.text;
+    EXPECT_EQ(error, accepted ? "" : "'" + std::string(c.text) + message) << c.text;
+  };
+  for (const Case& c : cases) {
+    expect(ParseFigureFormat, c, c.word, "' is not a figure format: use png, svg or pdf");
+    expect(FigureFormatOfPath, c, c.path, "' does not name a figure file: end it in .png, .svg or .pdf");
   }
   EXPECT_STREQ(FigureFormatName(FigureFormat::Pdf), "pdf");
 }
