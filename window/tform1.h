@@ -4,13 +4,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QString>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "options/view_choices.h"
 #include "options/view_settings.h"
 
 class QAction;
@@ -90,20 +88,11 @@ class TForm1 : public QMainWindow {
   void Button2Click();
   void Button3Click();
   void Button4Click();
-  void N1stOrderButterworth1Click();
-  void N3rdOrderButterworth1Click();
-  void N1Click();
-  void N3rdOrderBesselFilter1Click();
   void Exit1Click();
-  void N4thOrderBesselFilter1Click();
-  void N5thOrderBesselFilter1Click();
   void Edit1KeyPress(char& key);
-  void N4thOrderButterworthFilter1Click();
-  void N5thOrderButterworthFilter1Click();
-  void ResonantCircuit1Click();
-  void UniformDIstributedRCLine1Click();
-  void Step1Click();
-  void TaperedRCLine1Click();
+  // Every Circuit item: its data is the index of its preset (presets.h).
+  void PresetClick(QAction* item);
+  // Every View item: its data is its ViewChoice (view_choices.h).
   void ViewItemClick(QAction* item);
 
  public:
@@ -123,21 +112,14 @@ class TForm1 : public QMainWindow {
   void ShowPicture();
   // Ticks the View menu items of the session's settings.
   void TickViewMenu();
-  // Asks for a typed value (text: what the box starts with) and sets its
-  // part of settings with parse; false on cancel, and on bad text, whose
-  // message is shown and which leaves settings as they were.
-  using SettingParser = bool (*)(std::string_view, ViewSettings&, std::string&);
-  bool AskSetting(const QString& title, const QString& prompt, QString text, SettingParser parse,
-                  ViewSettings& settings);
+  // Asks for the typed value of choice and sets its part of settings;
+  // false on cancel, and on bad text, whose message is shown and which
+  // leaves settings as they were.
+  bool AskValue(ViewChoice choice, ViewSettings& settings);
   // The bitmap of the view shown: 0 time, 1 frequency.
   int ShownBitmap() const;
-  // The status line after a Plot in the frequency view.
-  void ReportFrequencyPlot(const std::string& text);
-  void SetPreset(QAction* TForm1::*item);
-  // The status line's text outside the readout: the parts that are not
-  // empty, in order.
-  void Report(const std::vector<std::string>& parts);
-  void ShowReadout(QPoint at);
+  // The status line's text outside the readout.
+  void Report(const std::string& text);
   void ShowError(const std::string& text);
   template <typename F>
   void Guarded(F handler);
