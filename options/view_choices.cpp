@@ -15,22 +15,6 @@ struct ChoiceRule {
   Ticked ticked;
 };
 
-bool TypedSpan(std::string_view text, ViewSettings& settings, std::string& error) {
-  double seconds = 0;
-  if (!ParseSpanValue(text, seconds, error)) return false;
-  settings.autoSpan = false;
-  settings.span = seconds;
-  return true;
-}
-
-bool TypedAmplitude(std::string_view text, ViewSettings& settings, std::string& error) {
-  double fullScale = 0;
-  if (!ParseAmplitudeValue(text, fullScale, error)) return false;
-  settings.autoAmplitude = false;
-  settings.fullScale = fullScale;
-  return true;
-}
-
 // Indexed by ViewChoice.
 constexpr ChoiceRule kRules[] = {
     // Response
@@ -45,7 +29,7 @@ constexpr ChoiceRule kRules[] = {
      },
      nullptr, [](const ViewSettings& s) { return !s.autoSpan && s.span == kDefaultSpan; }},
     {[](ViewSettings& s) { s.autoSpan = true; }, nullptr, [](const ViewSettings& s) { return s.autoSpan; }},
-    {nullptr, TypedSpan, [](const ViewSettings& s) { return !s.autoSpan && s.span != kDefaultSpan; }},
+    {nullptr, ParseSpan, [](const ViewSettings& s) { return !s.autoSpan && s.span != kDefaultSpan; }},
     // Amplitude
     {[](ViewSettings& s) {
        s.autoAmplitude = false;
@@ -53,7 +37,7 @@ constexpr ChoiceRule kRules[] = {
      },
      nullptr, [](const ViewSettings& s) { return !s.autoAmplitude && s.fullScale == kDefaultFullScale; }},
     {[](ViewSettings& s) { s.autoAmplitude = true; }, nullptr, [](const ViewSettings& s) { return s.autoAmplitude; }},
-    {nullptr, TypedAmplitude,
+    {nullptr, ParseAmplitude,
      [](const ViewSettings& s) { return !s.autoAmplitude && s.fullScale != kDefaultFullScale; }},
     // The view shown
     {[](ViewSettings& s) { s.view = ViewKind::Time; }, nullptr,
@@ -65,7 +49,7 @@ constexpr ChoiceRule kRules[] = {
      [](const ViewSettings& s) { return s.frequency.unit == FrequencyUnit::RadPerSecond; }},
     {[](ViewSettings& s) { s.frequency.unit = FrequencyUnit::Hertz; }, nullptr,
      [](const ViewSettings& s) { return s.frequency.unit == FrequencyUnit::Hertz; }},
-    // Frequency range: the dialog also takes "auto", as the command line does.
+    // Frequency range
     {[](ViewSettings& s) { s.frequency.autoRange = true; }, nullptr,
      [](const ViewSettings& s) { return s.frequency.autoRange; }},
     {nullptr, ParseFrequencyRangeSetting, [](const ViewSettings& s) { return !s.frequency.autoRange; }},

@@ -39,10 +39,10 @@ bool AsksForValue(ViewChoice choice);
 // changes nothing here.
 void ApplyViewChoice(ViewChoice choice, ViewSettings& settings);
 
-// Sets the typed choice's part of settings from text, as the "Other..."
-// dialogs take it: a time span, an amplitude (numbers only, no keywords) or
-// a frequency range.  False with a message naming the accepted forms, and
-// settings as they were.
+// Sets the typed choice's part of settings from text, as the command line
+// takes it (ParseSpan, ParseAmplitude, ParseFrequencyRangeSetting), so that
+// the forms an error message names are the forms the dialog takes.  False
+// with that message, and settings as they were.
 bool ApplyTypedChoice(ViewChoice choice, std::string_view text, ViewSettings& settings, std::string& error);
 
 // Whether the menu ticks choice at settings.

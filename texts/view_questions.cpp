@@ -12,7 +12,9 @@ ViewQuestion QuestionFor(ViewChoice choice, const PlotScale& shown, const Freque
     case ViewChoice::AmplitudeOther:
       return {"Amplitude", "Value at the top edge of the picture, from 1e-12 to 1e12:", Format("%.6g", shown.fullScale)};
     case ViewChoice::FrequencyRangeOther:
-      return {"Frequency Range", "Lowest and highest frequency, at most 12 decades apart (0.1, 1e4):",
+      return {"Frequency Range",
+              "Lowest and highest frequency, at most 12 decades apart: numbers in the unit shown (0.1, 1e4) or "
+              "with a unit (1 Hz, 1 kHz; 10 rad/s, 10 krad/s):",
               Format("%.6g, %.6g", shownRange.LowValue(), shownRange.HighValue())};
     default:
       break;

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "time_view/messages.h"
+#include "window/tvalue_dialog.h"
+
 namespace tdplot {
 namespace {
 
@@ -34,11 +37,28 @@ class QtDialogs final : public Dialogs {
     if (accepted) text = answer;
     return accepted;
   }
+
+  bool AskCheckedText(QWidget* parent, const QString& title, const QString& label, QString& text,
+                      const TextCheck& check) override {
+    TValueDialog dialog(parent, title, label, text, check);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    text = dialog.Text();
+    return true;
+  }
 };
 
 Dialogs* g_installed = nullptr;
 
 }  // namespace
+
+bool Dialogs::AskCheckedText(QWidget* parent, const QString& title, const QString& label, QString& text,
+                             const TextCheck& check) {
+  if (!AskText(parent, title, label, text)) return false;
+  const QString message = check(text);
+  if (message.isEmpty()) return true;
+  ShowMessage(parent, QString::fromStdString(WithFullStop(message.toStdString())), MessageKind::Error);
+  return false;
+}
 
 Dialogs& CurrentDialogs() {
   static QtDialogs real;

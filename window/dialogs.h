@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -20,6 +21,15 @@ class Dialogs {
   virtual void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) = 0;
   // A one-line text, starting from text; false on cancel.
   virtual bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text) = 0;
+  // A one-line text that check takes (check gives the message for a
+  // refused text, empty for a taken one); false on cancel.  The Qt dialog
+  // stays open after a refused text, with the text as typed and the
+  // message under it.  Dialogs that cannot do that ask with AskText and
+  // show a refused text's message in an error box, which ends the asking
+  // with false.
+  using TextCheck = std::function<QString(const QString& text)>;
+  virtual bool AskCheckedText(QWidget* parent, const QString& title, const QString& label, QString& text,
+                              const TextCheck& check);
 };
 
 // The dialogs in use: the real Qt ones unless a test installed others.

@@ -387,14 +387,17 @@ void TForm1::TickViewMenu() {
 bool TForm1::AskValue(ViewChoice choice, ViewSettings& settings) {
   const ViewQuestion question = QuestionFor(choice, session_->Scale(), session_->Frequency()->Range());
   QString text = QString::fromStdString(question.offered);
-  if (!CurrentDialogs().AskText(this, QString::fromStdString(question.title), QString::fromStdString(question.prompt),
-                                text)) {
+  const auto check = [choice, &settings](const QString& typed) {
+    ViewSettings tried = settings;
+    std::string error;
+    return ApplyTypedChoice(choice, Utf8(typed), tried, error) ? QString() : QString::fromStdString(WithFullStop(error));
+  };
+  if (!CurrentDialogs().AskCheckedText(this, QString::fromStdString(question.title),
+                                       QString::fromStdString(question.prompt), text, check)) {
     return false;
   }
   std::string error;
-  if (ApplyTypedChoice(choice, Utf8(text), settings, error)) return true;
-  ShowError(error);
-  return false;
+  return ApplyTypedChoice(choice, Utf8(text), settings, error);
 }
 
 void TForm1::ViewItemClick(QAction* item) {

@@ -112,9 +112,8 @@ class TForm1 : public QMainWindow {
   void ShowPicture();
   // Ticks the View menu items of the session's settings.
   void TickViewMenu();
-  // Asks for the typed value of choice and sets its part of settings;
-  // false on cancel, and on bad text, whose message is shown and which
-  // leaves settings as they were.
+  // Asks for the typed value of choice until it is taken, and sets its
+  // part of settings; false on cancel, leaving settings as they were.
   bool AskValue(ViewChoice choice, ViewSettings& settings);
   // The bitmap of the view shown: 0 time, 1 frequency.
   int ShownBitmap() const;

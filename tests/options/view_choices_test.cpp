@@ -64,6 +64,9 @@ TEST(ViewChoices, TypedChoices) {
       {ViewChoice::AmplitudeOther, "1.28", ViewChoice::AmplitudeFixed},
       {ViewChoice::FrequencyRangeOther, "0.1, 1e4", ViewChoice::FrequencyRangeOther},
       {ViewChoice::FrequencyRangeOther, "auto", ViewChoice::FrequencyRangeAuto},
+      // The dialogs take the command line's keywords too.
+      {ViewChoice::TimeSpanOther, "auto", ViewChoice::TimeSpanAuto},
+      {ViewChoice::AmplitudeOther, "fixed", ViewChoice::AmplitudeFixed},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(AsksForValue(c.choice));
@@ -75,10 +78,8 @@ TEST(ViewChoices, TypedChoices) {
     EXPECT_TRUE(IsTicked(c.ticked, settings)) << c.text;
     ExpectOneTickPerGroup(settings);
   }
-  // The keywords belong to the command line; the dialogs take values.
-  for (const auto& [choice, text] : {std::pair{ViewChoice::TimeSpanOther, "auto"},
-                                     {ViewChoice::AmplitudeOther, "fixed"}, {ViewChoice::TimeSpanOther, "5 parsec"},
-                                     {ViewChoice::FrequencyRangeOther, "10, 1"}}) {
+  for (const auto& [choice, text] : {std::pair{ViewChoice::TimeSpanOther, "5 parsec"},
+                                     {ViewChoice::AmplitudeOther, "abc"}, {ViewChoice::FrequencyRangeOther, "10, 1"}}) {
     ViewSettings settings;
     std::string error;
     EXPECT_FALSE(ApplyTypedChoice(choice, text, settings, error)) << text;

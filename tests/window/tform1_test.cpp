@@ -2,6 +2,7 @@
 // every command through the buttons, keys and menu, with the dialogs
 // answered by a fake.
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -28,6 +30,7 @@
 #include "window/dialogs.h"
 #include "window/tform1.h"
 #include "window/tplot_margins.h"
+#include "window/tvalue_dialog.h"
 #include "ximage3/ximage3_widget.h"
 
 using namespace tdplot;
@@ -531,6 +534,53 @@ class TForm1Test : public QObject {
     form->AmplitudeOther1->trigger();  // "0.5"
     QVERIFY(form->AmplitudeOther1->isChecked());
     QCOMPARE(form->Margins->Scale().fullScale, 0.5);
+  }
+
+  // The real dialog stays open after a bad value, with the text as typed
+  // and the message under it; a good value then closes it.
+  void otherKeepsTheDialogOpenAfterABadValue() {
+    InstallDialogs(nullptr);
+    QString offered, kept, message;
+    bool openAfterBadValue = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TValueDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      auto* edit = dialog->findChild<QLineEdit*>("Value");
+      QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      offered = edit->text();
+      edit->clear();
+      QTest::keyClicks(edit, "5 parsec");
+      ok->click();
+      openAfterBadValue = dialog->isVisible();
+      kept = dialog->Text();
+      message = dialog->Message();
+      edit->clear();
+      QTest::keyClicks(edit, "5 ms");
+      ok->click();
+    });
+    form->TimeSpanOther1->trigger();
+    QCOMPARE(offered, QString("10 s"));
+    QVERIFY(openAfterBadValue);
+    QCOMPARE(kept, QString("5 parsec"));
+    QVERIFY(message.contains("from 1 ns to 1e9 s"));
+    QVERIFY(form->TimeSpanOther1->isChecked());
+    QCOMPARE(form->View().span, 5e-3);
+  }
+
+  // The frequency range takes units like the time span; plain numbers are
+  // in the unit shown.
+  void frequencyRangeTakesUnits() {
+    form->FrequencyUnitHz1->trigger();
+    dialogs.answers = QStringList{"1 Hz, 1 kHz", "10 rad/s, 10 krad/s", "0.1, 1e4"};
+    const auto shown = [this] { return form->View().frequency.TypedRange(); };
+    form->FrequencyRangeOther1->trigger();
+    QCOMPARE(shown().LowValue(), 1.0);
+    QCOMPARE(shown().HighValue(), 1000.0);
+    form->FrequencyRangeOther1->trigger();
+    QVERIFY(qAbs(shown().LowValue() - 10 / (2 * std::numbers::pi)) < 1e-12);
+    form->FrequencyRangeOther1->trigger();
+    QCOMPARE(shown().HighValue(), 1e4);
+    QVERIFY(dialogs.messages.isEmpty());
   }
 
   // Labels and readout follow the view; Step shows in the corner.
