@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "time_view/check_command.h"
+#include "time_view/messages.h"
+#include "session/constant_transfer.h"
 #include "session/evaluation_scope.h"
 #include "time_view/plot_area.h"
 #include "time_view/run2_command.h"
@@ -27,6 +29,13 @@ bool SameTimeView(const ViewSettings& a, const ViewSettings& b) {
          a.autoAmplitude == b.autoAmplitude && a.fullScale == b.fullScale;
 }
 
+PlotOutcome NothingToDraw() {
+  PlotOutcome outcome;
+  outcome.kind = PlotOutcome::NothingToDraw;
+  outcome.message = kConstantImpulse;
+  return outcome;
+}
+
 }  // namespace
 
 PlotSession::PlotSession(XImage3Store& store) : store_(store) {}
@@ -35,6 +44,8 @@ PlotSession::PlotSession(XImage3Store& store, int frequencyBitmap)
     : store_(store), frequency_(std::make_unique<FrequencyPlots>(store, frequencyBitmap)) {}
 
 RowTable PlotSession::Rows() const { return store_.RowTables[0].data(); }
+
+bool PlotSession::Refused(const SessionCurve& curve) const { return curve.constant && !DrawsConstantF(settings_); }
 
 const SessionCurve* PlotSession::Latest() const {
   if (latest_ < 0) return nullptr;
@@ -68,8 +79,10 @@ double PlotSession::AutoSpanOf(SessionCurve& curve, Response response) {
 double PlotSession::SpanFor(const ViewSettings& settings, SessionCurve* extra) {
   if (!settings.autoSpan) return settings.span;
   double span = 0;
-  for (const auto& curve : curves_) span = std::max(span, AutoSpanOf(*curve, settings.response));
-  if (extra != nullptr) span = std::max(span, AutoSpanOf(*extra, settings.response));
+  for (const auto& curve : curves_) {
+    if (!Refused(*curve)) span = std::max(span, AutoSpanOf(*curve, settings.response));
+  }
+  if (extra != nullptr && !Refused(*extra)) span = std::max(span, AutoSpanOf(*extra, settings.response));
   // Nothing to fit: the span stays as it is.
   return span > 0 ? span : scale_.span;
 }
@@ -85,8 +98,8 @@ bool PlotSession::SampleAt(SessionCurve& curve, const PlotScale& scale) {
 
 double PlotSession::AutoFullScale(const PlotScale& scale, const SessionCurve* extra) const {
   double peak = 0;
-  const auto fit = [&peak, &scale](const SessionCurve& curve) {
-    if (!curve.sampling.sampled || !SameSampling(curve.sampledAt, scale)) return;
+  const auto fit = [this, &peak, &scale](const SessionCurve& curve) {
+    if (Refused(curve) || !curve.sampling.sampled || !SameSampling(curve.sampledAt, scale)) return;
     const double p = DrawnPeak(curve.samples);
     if (p <= kLargestPeak) peak = std::max(peak, p);
   };
@@ -120,6 +133,12 @@ void PlotSession::Render(std::vector<LeftOutCurve>& leftOut) {
       continue;
     }
     SessionCurve& curve = *curves_[static_cast<std::size_t>(item)];
+    if (Refused(curve)) {
+      curve.outcome = NothingToDraw();
+      curve.shown = false;
+      leftOut.push_back({curve.text, curve.outcome.message});
+      continue;
+    }
     Show(curve, SampleAt(curve, scale_));
     if (!curve.shown) leftOut.push_back({curve.text, curve.outcome.message});
   }
@@ -133,6 +152,7 @@ PlotReport PlotSession::Plot(std::string_view text) {
   auto curve = std::make_unique<SessionCurve>();
   curve->text = std::string(text);
   curve->before = SaveEvaluatorState();
+  curve->constant = IndependentOfS(text);
 
   PlotScale target = scale_;
   target.response = settings_.response;
@@ -149,6 +169,13 @@ PlotReport PlotSession::Plot(std::string_view text) {
   if (curve->sampling.sampled) report.samples.assign(curve->samples, curve->samples + kPlotSampleCount);
   report.scale = scale_;
   if (!curve->sampling.sampled) return report;
+  if (Refused(*curve)) {
+    // Sampled only for what its evaluation leaves behind; its samples are
+    // the inversion's rounding noise.
+    report.outcome = NothingToDraw();
+    report.samples.clear();
+    return report;
+  }
 
   // What Plot alone leaves behind, whatever the redraw evaluates.
   const EvaluationScope afterPlot;

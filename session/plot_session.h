@@ -37,6 +37,9 @@ namespace tdplot {
 struct SessionCurve {
   std::string text;
   EvaluatorState before;
+  // The text does not depend on s (constant_transfer.h): only views that
+  // draw a constant F show it.
+  bool constant = false;
   // This curve's own Auto span for each response; NaN until asked for.
   double autoSpan[2] = {std::nan(""), std::nan("")};
   // At the span and response of `sampledAt`: how sampling ended, the
@@ -110,7 +113,9 @@ class PlotSession {
   void Clear();
   // Plots text at the current settings, fitting Auto span and amplitude to
   // every curve since Clear.  On any outcome but Drawn the picture and the
-  // session are as they were.
+  // session are as they were.  A text that does not depend on s, at a view
+  // that draws no constant F, is evaluated as a Plot evaluates it (its
+  // assignments hold) and gives NothingToDraw.
   PlotReport Plot(std::string_view text);
   // Draws the coefficient solver's dots; returns the error text or "".
   std::string Run2();
@@ -125,6 +130,9 @@ class PlotSession {
   static constexpr int kRun2 = -1;
 
   RowTable Rows() const;
+  // A constant curve at a view that does not draw it: it counts for no
+  // Auto choice and stays out of the picture.
+  bool Refused(const SessionCurve& curve) const;
   double AutoSpanOf(SessionCurve& curve, Response response);
   // The span of settings for the curves since Clear and, if given, one more.
   double SpanFor(const ViewSettings& settings, SessionCurve* extra);

@@ -73,6 +73,7 @@ std::vector<std::string> PlotFailureHints(std::string_view text, const PlotRepor
       hints = RejectedTextHints(text, report.outcome.status);
       break;
     case PlotOutcome::Drawn:
+    case PlotOutcome::NothingToDraw:
       break;
   }
   return hints;

@@ -27,6 +27,13 @@ PlotFeedback FrequencyFeedback(std::string_view text, const PlotReport& report, 
           false};
 }
 
+// "k = 0.5 stored; a constant F is ...", or the reason alone as a sentence.
+std::string ConstantStatusText(const std::string& assigned, std::string reason) {
+  if (!assigned.empty()) return assigned + "; " + reason;
+  if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
+  return reason;
+}
+
 }  // namespace
 
 std::string JoinStatus(const std::vector<std::string>& parts) {
@@ -59,6 +66,8 @@ PlotFeedback PlotFeedbackOf(std::string_view text, const PlotReport& report, con
       if (report.autoAmplitudeFits) parts.push_back(AutoAmplitudeHintText());
       return {false, JoinStatus(parts), report.outcome.message, false};
     }
+    case PlotOutcome::NothingToDraw:
+      return {false, ConstantStatusText(assigned, report.outcome.message), {}, false};
     case PlotOutcome::Failed:
       break;
   }

@@ -24,7 +24,9 @@ struct PlotFeedback {
 // after: the evaluator's state that the Plot left.  A text evaluated to its
 // end says first what it assigned; a drawn curve gets its verdict (time) or
 // readouts (frequency) and hints; a failed one its message in a box and the
-// hints on the status line.
+// hints on the status line; a constant F with nothing to draw says so on
+// the status line alone ("k = 0.5 stored; a constant F is an impulse at t
+// = 0: nothing to draw").
 PlotFeedback PlotFeedbackOf(std::string_view text, const PlotReport& report, const PlotSession& session,
                             const EvaluatorState& after);
 

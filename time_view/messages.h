@@ -6,6 +6,8 @@
 namespace tdplot {
 
 inline constexpr const char* kAmplitudeOutOfRange = "Amplitude out of range!";
+// Why a Plot drew nothing for a text that does not depend on s.
+inline constexpr const char* kConstantImpulse = "a constant F is an impulse at t = 0: nothing to draw";
 
 // "<status message> at position N", N counted from 1 at the character where
 // the evaluation stopped; an empty text has no position to show.

@@ -53,6 +53,19 @@ TEST_F(StatusLine, AfterAPlotInTheTimeView) {
   EXPECT_EQ(typo.status, "Multiplication must be written: 2*s, not 2s (position 9)");
 }
 
+// Away from the default view a constant F is no curve: the line says so,
+// with what it stored, and no box comes up.
+TEST_F(StatusLine, AfterAConstantOutsideTheDefaultView) {
+  ViewSettings view;
+  view.autoAmplitude = true;
+  session.SetView(view);
+  const PlotFeedback stored = Plot("k=0.5");
+  EXPECT_FALSE(stored.drawn);
+  EXPECT_TRUE(stored.message.empty());
+  EXPECT_EQ(stored.status, "k = 0.5 stored; a constant F is an impulse at t = 0: nothing to draw");
+  EXPECT_EQ(Plot("Sin(1)").status, "A constant F is an impulse at t = 0: nothing to draw");
+}
+
 TEST_F(StatusLine, AfterAPlotInTheFrequencyView) {
   ViewSettings frequency;
   frequency.view = ViewKind::Frequency;

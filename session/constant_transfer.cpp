@@ -1,0 +1,49 @@
+#include "session/constant_transfer.h"
+
+#include <string>
+
+#include "expr/evaluate_trapped.h"
+#include "expr/evaluator.h"
+#include "session/evaluation_scope.h"
+#include "time_view/plot_command.h"
+
+namespace tdplot {
+namespace {
+
+// Distinct, with unrelated real and imaginary parts, so that no simple
+// period or symmetry of a function of s maps one onto another.
+constexpr Complex kProbes[] = {{0.7310585786, 0.2689414214}, {2.4142135624, -1.7320508076},
+                               {31.415926536, 27.182818285}, {0.0123456789, 47.1238898038}};
+
+}  // namespace
+
+bool IndependentOfS(std::string_view text) {
+  if (text.size() >= kExpressionCapacity) return false;
+  const EvaluationScope scope;
+  const EvaluatorState start = SaveEvaluatorState();
+  const std::string terminated(text);
+  Complex first;
+  for (const Complex& s : kProbes) {
+    // Every probe from the same state: "k=k+1" is constant too.
+    RestoreEvaluatorState(start);
+    SetVariable("s", s);
+    const TrappedEvaluation value = EvaluateTrapped(terminated.c_str());
+    if (value.fault != CommandFault::None || value.status != StatusOk) return false;
+    if (&s == kProbes) {
+      first = value.result;
+    } else if (!(value.result == first)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DrawsConstantF(const ViewSettings& settings) {
+  const ViewSettings byDefault;
+  return settings.response == Response::Step ||
+         (settings.response == byDefault.response && settings.autoSpan == byDefault.autoSpan &&
+          settings.span == byDefault.span && settings.autoAmplitude == byDefault.autoAmplitude &&
+          settings.fullScale == byDefault.fullScale);
+}
+
+}  // namespace tdplot
