@@ -447,6 +447,18 @@ class TForm1Test : public QObject {
     QVERIFY(form->StatusLine->text().startsWith("k = 2 stored.  f(t) = 2 at t = 0.05 s"));
   }
 
+  // Away from the default view a constant F draws nothing and the status
+  // line says why; the default view plots it as ever.
+  void constantOutsideTheDefaultView() {
+    QTest::keyClick(form, Qt::Key_7, Qt::ControlModifier);  // Amplitude Auto
+    form->Edit1->setText("k=0.5");
+    form->Button1->click();
+    QCOMPARE(form->StatusLine->text(), QString("k = 0.5 stored; a constant F is an impulse at t = 0: nothing to draw"));
+    QCOMPARE(CurveSize(), std::size_t{0});
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(form->Margins->Scale().fullScale, kDefaultFullScale);  // nothing rescaled
+  }
+
   // The Circuit preset replaces the text that the verdict and the marks
   // were about: its caption takes their place.
   void presetClearsTheVerdictAndMarks() {
