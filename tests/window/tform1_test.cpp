@@ -727,6 +727,44 @@ class TForm1Test : public QObject {
             testing_support::ReadFile(shown));
   }
 
+  // The unit clear of the decades and of the picture, at the Auto range,
+  // the widest typed range and a range typed in Hz, in either unit.
+  void frequencyAxisLabelsStayClear() {
+    form->FrequencyResponse1->trigger();
+    form->Button1->click();
+    for (const QString& range : {QString(), QString("1e-3, 1e9"), QString("1 Hz, 1 kHz")}) {
+      if (!range.isEmpty()) {
+        dialogs.answers = QStringList{range};
+        form->FrequencyRangeOther1->trigger();
+      }
+      for (QAction* unit : {form->FrequencyUnitRad1, form->FrequencyUnitHz1}) {
+        unit->trigger();
+        const auto decades = form->Margins->DecadeBoxes();
+        const TPlotMargins::LabelBox unitBox = form->Margins->UnitBox();
+        const QString where = range + " " + unitBox.text;
+        QVERIFY2(decades.size() >= 2, qPrintable(where));
+        QVERIFY2(form->Margins->rect().contains(unitBox.box), qPrintable(where));
+        QVERIFY2(!unitBox.box.intersects(form->xmg->geometry()), qPrintable(where));
+        for (std::size_t i = 0; i < decades.size(); ++i) {
+          QVERIFY2(!unitBox.box.intersects(decades[i].box), qPrintable(where + " " + decades[i].text));
+          if (i > 0) QVERIFY2(!decades[i].box.intersects(decades[i - 1].box), qPrintable(where + " " + decades[i].text));
+        }
+        // The unit is drawn where the box says.
+        const QImage client = form->Margins->grab().toImage();
+        const QRgb background = client.pixel(2, 30);
+        bool inked = false;
+        for (int y = unitBox.box.top(); y <= unitBox.box.bottom(); ++y) {
+          for (int x = unitBox.box.left(); x <= unitBox.box.right(); ++x) inked = inked || client.pixel(x, y) != background;
+        }
+        QVERIFY2(inked, qPrintable(where));
+      }
+    }
+    QStringList texts;
+    for (const auto& decade : form->Margins->DecadeBoxes()) texts << decade.text;
+    QCOMPARE(texts, (QStringList{"1", "10", "100", "1k"}));  // 1 Hz .. 1 kHz
+    QVERIFY(dialogs.messages.isEmpty());
+  }
+
   void exitCloses() {
     form->Exit1->trigger();
     QVERIFY(!form->isVisible());
