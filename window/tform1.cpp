@@ -31,6 +31,7 @@
 #include "window/dialogs.h"
 #include "window/tplot_margins.h"
 #include "window/tsave_dialog.h"
+#include "window/tstatus_line.h"
 #include "ximage3/ximage3_widget.h"
 
 namespace tdplot {
@@ -187,7 +188,7 @@ void TForm1::BuildControls() {
   xmg->setMouseTracking(true);
   xmg->installEventFilter(this);
 
-  StatusLine = new QLabel(client);
+  StatusLine = new TStatusLine(client);
   StatusLine->setObjectName("StatusLine");
   PlaceWidget(StatusLine, kStatusPlace);
 
@@ -362,8 +363,9 @@ void TForm1::ShowPicture() {
 void TForm1::Report(const std::string& text) {
   report_ = QString::fromStdString(text);
   StatusLine->setText(report_);
-  // The line is one row high: the whole text is there on hovering.
-  StatusLine->setToolTip(report_);
+  const int height = StatusLine->HeightFor(report_, kStatusPlace.height);
+  StatusLine->setFixedHeight(height);
+  Margins->setFixedHeight(kClientHeight + height - kStatusPlace.height);
 }
 
 const ViewSettings& TForm1::View() const { return session_->Settings(); }

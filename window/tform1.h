@@ -23,6 +23,7 @@ namespace tdplot {
 class PlotSession;
 class TPlotMargins;
 class TSaveDialog;
+class TStatusLine;
 class TXImage3;
 
 class TForm1 : public QMainWindow {
@@ -78,9 +79,11 @@ class TForm1 : public QMainWindow {
   QAction* FrequencyRangeOther1 = nullptr;
 
   // Around the picture: the client area that paints the scale and the
-  // marks of doubtful stretches, and the status line under the buttons.
+  // marks of doubtful stretches, and the status line under the buttons,
+  // which takes as many lines as its text needs: the window grows
+  // downwards by the lines beyond the first, and no control moves.
   TPlotMargins* Margins = nullptr;
-  QLabel* StatusLine = nullptr;
+  TStatusLine* StatusLine = nullptr;
 
  public slots:
   void FormCreate();
@@ -117,7 +120,7 @@ class TForm1 : public QMainWindow {
   bool AskValue(ViewChoice choice, ViewSettings& settings);
   // The bitmap of the view shown: 0 time, 1 frequency.
   int ShownBitmap() const;
-  // The status line's text outside the readout.
+  // The status line's text outside the readout, with the room it needs.
   void Report(const std::string& text);
   void ShowError(const std::string& text);
   template <typename F>

@@ -30,6 +30,7 @@
 #include "window/dialogs.h"
 #include "window/tform1.h"
 #include "window/tplot_margins.h"
+#include "window/tstatus_line.h"
 #include "window/tvalue_dialog.h"
 #include "ximage3/ximage3_widget.h"
 
@@ -763,6 +764,59 @@ class TForm1Test : public QObject {
     for (const auto& decade : form->Margins->DecadeBoxes()) texts << decade.text;
     QCOMPARE(texts, (QStringList{"1", "10", "100", "1k"}));  // 1 Hz .. 1 kHz
     QVERIFY(dialogs.messages.isEmpty());
+  }
+
+  // The longest status texts of each kind wrap onto further lines: the
+  // window grows downwards by them and no control moves; a short text
+  // gives the room back.
+  void statusLineIsNeverCut() {
+    const QList<QRect> controls{form->xmg->geometry(), form->Edit1->geometry(), form->Button1->geometry(),
+                                form->Button3->geometry(), form->Button4->geometry()};
+    const QRect line = form->StatusLine->geometry();
+    // A text with blanks wraps at them; an expression without any wraps
+    // inside it (Qt's own layout of the same text, as a second opinion).
+    const auto fits = [&](int flags) {
+      const QString text = form->StatusLine->text();
+      const QRect need = QFontMetrics(form->StatusLine->font())
+                             .boundingRect(QRect(0, 0, form->StatusLine->width(), 100000), flags, text);
+      QVERIFY2(need.width() <= form->StatusLine->width(), qPrintable(text));
+      QVERIFY2(need.height() <= form->StatusLine->height(), qPrintable(text));
+      QVERIFY2(form->StatusLine->LinesFor(text) >= 2, qPrintable(text));
+      QCOMPARE((QList<QRect>{form->xmg->geometry(), form->Edit1->geometry(), form->Button1->geometry(),
+                             form->Button3->geometry(), form->Button4->geometry()}),
+               controls);
+      QCOMPARE(form->StatusLine->geometry().topLeft(), line.topLeft());
+      QCOMPARE(form->StatusLine->width(), line.width());
+      QTRY_COMPARE(form->centralWidget()->height(), 368 + form->StatusLine->height() - line.height());
+    };
+    // What a text stored, then why it is out of range, then the hint.
+    form->Edit1->setText("(a=1)+(b=2)+(c=3)+(d=4)+(e=5)+(f=6)+(g=7)+(h=8)+1/(s+1)");
+    form->Button1->click();
+    fits(Qt::TextWordWrap);
+    // Every readout of the frequency view, in Hz.
+    form->FrequencyUnitHz1->trigger();
+    form->FrequencyResponse1->trigger();
+    form->Edit1->setText("2/((s^2+0.2*s+1)*(s+1))");
+    form->Button1->click();
+    QVERIFY(form->StatusLine->text().contains("peak") && form->StatusLine->text().contains("PM"));
+    fits(Qt::TextWordWrap);
+    // Curves that a view leaves out, each named by its whole text.
+    form->TimeResponse1->trigger();
+    form->Button3->click();
+    QCOMPARE(form->centralWidget()->height(), 368);
+    const QString longest = "1/(s+1)+0*(" + QString("s+").repeated(53) + "1)";
+    QCOMPARE(longest.size(), 119);
+    form->Edit1->setText(longest);
+    form->Button1->click();
+    form->Edit1->setText("1/(s^2+1)");
+    form->Button1->click();
+    ViewSettings low;
+    low.fullScale = 0.01;
+    form->SetView(low);
+    QVERIFY(form->StatusLine->text().contains(longest));
+    fits(Qt::TextWrapAnywhere);
+    form->SetView(ViewSettings{});
+    QTRY_COMPARE(form->centralWidget()->height(), 368);
   }
 
   void exitCloses() {
