@@ -19,6 +19,9 @@ class Dialogs {
   virtual QString SaveFileName(QWidget* parent, const QString& filter) = 0;
   // A modal box with an OK button; Error shows the stop icon.
   virtual void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) = 0;
+  // A longer text to read (the Help menu's), in a fixed-pitch font, with a
+  // Close button.
+  virtual void ShowText(QWidget* parent, const QString& title, const QString& text) = 0;
   // A one-line text, starting from text; false on cancel.
   virtual bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text) = 0;
   // A one-line text that check takes (check gives the message for a

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -18,11 +19,14 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "expr/evaluator.h"
 #include "picture_files/save_image.h"
 #include "session/curve_marks.h"
 #include "session/plot_session.h"
+#include "texts/help_texts.h"
 #include "texts/presets.h"
 #include "texts/status_line.h"
 #include "texts/view_questions.h"
@@ -120,7 +124,37 @@ constexpr ViewItem kViewItems[] = {
      ViewChoice::FrequencyRangeOther, false, -1},
 };
 
+// The Help items, each with the text it shows.
+struct HelpItem {
+  QAction* TForm1::*action;
+  const char* name;
+  const char* caption;
+  std::string (TForm1::*text)() const;
+  QKeySequence::StandardKey shortcut;
+};
+const HelpItem kHelpItems[] = {
+    {&TForm1::ExpressionSyntax1, "ExpressionSyntax1", "Expression &Syntax", &TForm1::SyntaxHelp,
+     QKeySequence::HelpContents},
+    {&TForm1::KeyboardShortcuts1, "KeyboardShortcuts1", "&Keyboard Shortcuts", &TForm1::ShortcutsHelp,
+     QKeySequence::UnknownKey},
+    {&TForm1::About1, "About1", "&About tdplot", &TForm1::AboutHelp, QKeySequence::UnknownKey},
+};
+
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// A caption as read, without its "&".
+std::string Plain(const QString& caption) {
+  QString text = caption;
+  return Utf8(text.remove('&'));
+}
+
+// The letter that "&" marks in a caption; empty when none does.
+QString MnemonicLetter(const QString& caption) {
+  const qsizetype at = caption.indexOf('&');
+  return at >= 0 && at + 1 < caption.size() ? caption.mid(at + 1, 1).toUpper() : QString();
+}
+
+std::string KeysText(const QKeySequence& keys) { return Utf8(keys.toString(QKeySequence::PortableText)); }
 
 }  // namespace
 
@@ -138,6 +172,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   BuildControls();
   BuildMenu();
   BuildViewMenu();
+  BuildHelpMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   FormCreate();
 }
@@ -276,6 +311,20 @@ void TForm1::BuildViewMenu() {
   }
   // Other... asks for its value even when it is ticked already.
   connect(View1, &QMenu::triggered, this, &TForm1::ViewItemClick);
+}
+
+void TForm1::BuildHelpMenu() {
+  Help1 = MainMenu1->addMenu("&Help");
+  Help1->setObjectName("Help1");
+  for (std::size_t i = 0; i < std::size(kHelpItems); ++i) {
+    const HelpItem& item = kHelpItems[i];
+    QAction* action = Help1->addAction(item.caption);
+    action->setObjectName(item.name);
+    action->setData(static_cast<int>(i));
+    if (item.shortcut != QKeySequence::UnknownKey) action->setShortcut(item.shortcut);
+    this->*item.action = action;
+  }
+  connect(Help1, &QMenu::triggered, this, &TForm1::HelpItemClick);
 }
 
 void TForm1::FormCreate() {
@@ -428,6 +477,40 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Exit1Click() { close(); }
+
+void TForm1::HelpItemClick(QAction* item) {
+  const HelpItem& help = kHelpItems[static_cast<std::size_t>(item->data().toInt())];
+  CurrentDialogs().ShowText(this, QString::fromUtf8(Plain(item->text())), QString::fromStdString((this->*help.text)()));
+}
+
+std::string TForm1::SyntaxHelp() const { return ExpressionSyntaxText(); }
+
+std::string TForm1::AboutHelp() const { return AboutText(TDPLOT_VERSION); }
+
+std::string TForm1::ShortcutsHelp() const {
+  std::vector<KeyItem> keys;
+  for (const QPushButton* button : {Button1, Button3, Button4}) {
+    if (const QKeySequence keySequence = QKeySequence::mnemonic(button->text()); !keySequence.isEmpty()) {
+      keys.push_back({KeysText(keySequence), Plain(button->text())});
+    }
+  }
+  keys.push_back({"Enter", "Plot, in the expression box; presses the focused button elsewhere"});
+  std::vector<MenuLetters> letters;
+  for (const QAction* bar : MainMenu1->actions()) {
+    if (const QKeySequence keySequence = QKeySequence::mnemonic(bar->text()); !keySequence.isEmpty()) {
+      keys.push_back({KeysText(keySequence), Plain(bar->text()) + " menu"});
+    }
+    MenuLetters menu{Plain(bar->text()), {}};
+    for (const QAction* action : bar->menu()->actions()) {
+      if (!action->shortcut().isEmpty()) keys.push_back({KeysText(action->shortcut()), Plain(action->text())});
+      if (const QString letter = MnemonicLetter(action->text()); !letter.isEmpty()) {
+        menu.items.push_back({Utf8(letter), Plain(action->text())});
+      }
+    }
+    if (!menu.items.empty()) letters.push_back(std::move(menu));
+  }
+  return KeyboardShortcutsText(keys, letters);
+}
 
 void TForm1::Edit1KeyPress(char& key) {
   if (key == '\r') Button1->click();

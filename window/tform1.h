@@ -77,6 +77,11 @@ class TForm1 : public QMainWindow {
   QAction* FrequencyUnitHz1 = nullptr;
   QAction* FrequencyRangeAuto1 = nullptr;
   QAction* FrequencyRangeOther1 = nullptr;
+  // The Help menu.
+  QMenu* Help1 = nullptr;
+  QAction* ExpressionSyntax1 = nullptr;
+  QAction* KeyboardShortcuts1 = nullptr;
+  QAction* About1 = nullptr;
 
   // Around the picture: the client area that paints the scale and the
   // marks of doubtful stretches, and the status line under the buttons,
@@ -97,6 +102,8 @@ class TForm1 : public QMainWindow {
   void PresetClick(QAction* item);
   // Every View item: its data is its ViewChoice (view_choices.h).
   void ViewItemClick(QAction* item);
+  // Every Help item: its data is its topic's index.
+  void HelpItemClick(QAction* item);
 
  public:
   // Redraws every curve at settings and ticks the View menu to match.
@@ -111,6 +118,7 @@ class TForm1 : public QMainWindow {
   void BuildControls();
   void BuildMenu();
   void BuildViewMenu();
+  void BuildHelpMenu();
   // The picture, its labels and its marks as the session has them now.
   void ShowPicture();
   // Ticks the View menu items of the session's settings.
@@ -125,6 +133,15 @@ class TForm1 : public QMainWindow {
   void ShowError(const std::string& text);
   template <typename F>
   void Guarded(F handler);
+
+ public:
+  // The Help menu's texts; the shortcuts are read from the menus and
+  // buttons as they are.
+  std::string SyntaxHelp() const;
+  std::string ShortcutsHelp() const;
+  std::string AboutHelp() const;
+
+ private:
 
   bool centred_ = false;
   std::unique_ptr<TSaveDialog> saveDialog_;  // SaveDialog1

@@ -47,6 +47,7 @@ class FakeDialogs final : public Dialogs {
     return savePath;
   }
   void ShowMessage(QWidget*, const QString& text, MessageKind kind) override { messages << qMakePair(text, kind); }
+  void ShowText(QWidget*, const QString& title, const QString& text) override { texts << qMakePair(title, text); }
   bool AskText(QWidget*, const QString& title, const QString&, QString& text) override {
     asked << qMakePair(title, text);
     if (answers.isEmpty()) return false;  // cancelled
@@ -60,6 +61,7 @@ class FakeDialogs final : public Dialogs {
   std::function<void()> duringSave;
   QStringList saveFilters;
   QList<QPair<QString, MessageKind>> messages;
+  QList<QPair<QString, QString>> texts;  // title and text of each text shown
 };
 
 }  // namespace
@@ -478,7 +480,7 @@ class TForm1Test : public QObject {
 
   void viewMenu() {
     QList<QAction*> bar = form->MainMenu1->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);  // File, Circuit, View, Help
     QCOMPARE(bar.at(2)->menu(), form->View1);
     QCOMPARE(form->View1->title(), QString("&View"));
     QStringList captions;
@@ -817,6 +819,51 @@ class TForm1Test : public QObject {
     fits(Qt::TextWrapAnywhere);
     form->SetView(ViewSettings{});
     QTRY_COMPARE(form->centralWidget()->height(), 368);
+  }
+
+  // Help after View: Alt+H opens it, F1 the expression syntax; the
+  // shortcut list holds every shortcut of the menus and buttons.
+  void helpMenu() {
+    QCOMPARE(form->MainMenu1->actions().at(3)->menu(), form->Help1);
+    QCOMPARE(form->Help1->title(), QString("&Help"));
+    QTest::keyClick(form, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(form->Help1->isVisible());
+    QTest::keyClick(form->Help1, Qt::Key_Escape);
+    QTRY_VERIFY(!form->Help1->isVisible());
+
+    QTest::keyClick(form, Qt::Key_F1);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(dialogs.texts[0].first, QString("Expression Syntax"));
+    for (const char* part : {"2*s, not 2s", "Sin, Cos, Tan, Sinh, Cosh, Log, Log10, Exp, Sqrt", "ans, Pi, E, I",
+                             "case-sensitive", "k=0.5", "at most 119 characters"}) {
+      QVERIFY2(dialogs.texts[0].second.contains(part), part);
+    }
+
+    form->KeyboardShortcuts1->trigger();
+    const QString keys = dialogs.texts.at(1).second;
+    // Each as a line: the keys, blanks, what they do.
+    QList<QPair<QString, QString>> expected{{"Alt+P", "Plot"}, {"Alt+S", "Save Image"}};
+    for (QAction* bar : form->MainMenu1->actions()) {
+      const QKeySequence opens = QKeySequence::mnemonic(bar->text());
+      if (!opens.isEmpty()) expected.append({opens.toString(), QString(bar->text()).remove('&') + " menu"});
+      for (QAction* a : bar->menu()->actions()) {
+        if (!a->shortcut().isEmpty()) expected.append({a->shortcut().toString(), QString(a->text()).remove('&')});
+      }
+    }
+    QVERIFY(expected.contains({"Ctrl+0", "Frequency Response"}) && expected.contains({"F1", "Expression Syntax"}));
+    QVERIFY(expected.contains({"Alt+H", "Help menu"}));
+    for (const auto& [key, what] : expected) {
+      const QRegularExpression line("^" + QRegularExpression::escape(key) + " +" + QRegularExpression::escape(what) + "$",
+                                    QRegularExpression::MultilineOption);
+      QVERIFY2(keys.contains(line), qPrintable(key + " " + what));
+    }
+
+    form->About1->trigger();
+    QCOMPARE(dialogs.texts.at(2).first, QString("About tdplot"));
+    for (const char* part : {"tdplot 1.", "Licence", "Pade", "Abate", "Tribolet"}) {
+      QVERIFY2(dialogs.texts.at(2).second.contains(part), part);
+    }
+    QVERIFY(dialogs.messages.isEmpty());
   }
 
   void exitCloses() {
