@@ -32,7 +32,7 @@ void BM_FillImage(benchmark::State& state) {
     tdplot::FillImage(picture.rows(), kHeight, kWidth);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_FillImage);
 
@@ -43,7 +43,7 @@ void BM_Memset(benchmark::State& state) {
     std::memset(picture.rows()[0], 0, std::size_t{kWidth} * kHeight);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_Memset);
 
@@ -74,7 +74,7 @@ void BM_DrawLine(benchmark::State& state) {
     for (const Line& l : fan) tdplot::DrawLine(picture.rows(), l.x0, l.y0, l.x1, l.y1, ++colour);
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(std::int64_t(state.iterations()) * pixels_per_fan);
+  state.SetItemsProcessed(state.iterations() * pixels_per_fan);
 }
 BENCHMARK(BM_DrawLine);
 

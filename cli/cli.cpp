@@ -1,11 +1,14 @@
 #include "cli/cli.h"
 
+#include "cli/cli_options.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,63 +26,10 @@
 #include "texts/frequency_text.h"
 #include "laplace/time_grid.h"
 #include "picture_files/file_write.h"
-#include "picture_files/jpeg_writer.h"
-#include "picture_files/pgm_writer.h"
-#include "picture_files/png_writer.h"
+#include "picture_files/picture_encode.h"
 
 namespace tdplot {
 namespace {
-
-constexpr const char* kUsage =
-    "Usage: tdplot-cli [OPTIONS] [EXPRESSION ...]\n"
-    "Plots the time response f(t) of each transfer function F(s) onto one picture,\n"
-    "as the tdplot window does, without a display.\n"
-    "\n"
-    "  -o, --output FILE   write the picture: .jpg/.jpeg (as Save Image), .png, .pgm\n"
-    "      --run2          draw the coefficient-solver example after the expressions\n"
-    "      --samples FILE  write the plotted samples as CSV (expression,k,t,f); - is stdout\n"
-    "      --check         check each drawn curve against a second inversion method and\n"
-    "                      print VERDICT<TAB>DEVIATION<TAB>T<TAB>EXPRESSION (ok, inaccurate\n"
-    "                      or unknown; the largest difference and its time in seconds)\n"
-    "      --response impulse|step\n"
-    "                      plot the impulse response f(t) (default) or the step response\n"
-    "      --span 10|auto|VALUE\n"
-    "                      the time across the picture: 10 s (default), auto (fits every\n"
-    "                      response drawn), or a time from 1 ns to 1e9 s (\"5 ms\", \"20us\",\n"
-    "                      \"2.5e-3\"; units ns, us, \u00b5s, ms, s, ks)\n"
-    "      --amplitude fixed|auto|VALUE\n"
-    "                      the value at the top edge: 1.28 with the range check \u00b11.1\n"
-    "                      (default), auto (fits every curve drawn), or a number from 1e-12\n"
-    "                      to 1e12 with the range check at 110/128 of it\n"
-    "      --scale         after each drawn expression print SPAN<TAB>FULLSCALE<TAB>EXPRESSION,\n"
-    "                      the time span (s) and top value the picture now has\n"
-    "      --view time|frequency\n"
-    "                      the time response (default) or the frequency response: magnitude\n"
-    "                      (dB) and phase (degrees) of F(jw) over a logarithmic axis\n"
-    "      --freq-range auto|WMIN,WMAX\n"
-    "                      the frequencies across the picture: auto (default, fits every\n"
-    "                      curve) or WMIN,WMAX with 0 < WMIN < WMAX <= 1e12 WMIN\n"
-    "      --freq-unit rad/s|Hz\n"
-    "                      the frequency unit (default rad/s; Hz is w / 2 pi)\n"
-    "      --freq-samples FILE\n"
-    "                      write each curve's 400 columns as CSV\n"
-    "                      (expression,k,w,magnitude_db,phase_deg); - is stdout\n"
-    "      --freq-info     per drawn expression print WMIN WMAX BANDWIDTH PEAK_DB PEAK_W\n"
-    "                      DC_DB GM_DB W_PC PM_DEG W_GC DB_TOP DB_DIV DEG_TOP DEG_DIV\n"
-    "                      EXPRESSION, TAB-separated, nan where undefined\n"
-    "      --freq-at W     per drawn expression print W MAGNITUDE_DB PHASE_DEG EXPRESSION;\n"
-    "                      repeatable.  The --freq-* options need --view frequency, which\n"
-    "                      takes none of --samples, --check, --run2, --scale\n"
-    "      --eval TEXT     evaluate TEXT and print \"RE IM\"; repeatable, runs before plotting\n"
-    "      --at RE,IM      bind s to RE + IM*i before each following --eval\n"
-    "  -h, --help          show this help\n"
-    "      --version       show the version\n"
-    "  --                  what follows is an expression, even if it starts with '-'\n"
-    "\n"
-    "A failed expression's message on standard error may be followed by lines\n"
-    "\"tdplot-cli: hint: ...\" (a likely typing mistake, which sample left the range).\n"
-    "With no EXPRESSION, --eval, --run2 or -o there is nothing to do: exit status 2.\n"
-    "Exit status: 0 success, 1 an expression or evaluation failed, 2 usage or file error.\n";
 
 // What tdplot-cli says when it plots but nothing keeps the result.
 constexpr const char* kNothingWritten =
@@ -91,179 +41,13 @@ constexpr const char* kNothingWrittenFrequency =
 // command's words.
 constexpr const char* kAutoAmplitudeHint = "--amplitude auto draws it";
 
-enum class PictureFormat { Jpeg, Png, Pgm };
-
-struct Evaluation {
-  std::string text;
-  std::optional<Complex> at;
-};
-
-struct Options {
-  std::vector<std::string> expressions;
-  std::vector<Evaluation> evaluations;
-  std::optional<std::string> output;
-  PictureFormat format = PictureFormat::Png;
-  std::optional<std::string> samplesPath;
-  ViewSettings view;
-  // The frequency view's outputs.
-  std::optional<std::string> freqSamplesPath;
-  bool freqInfo = false;
-  std::vector<double> freqAt;
-  std::optional<std::string> frequencyOption;  // the first --freq-* option given
-  bool run2 = false;
-  bool check = false;
-  bool scale = false;
-  bool help = false;
-  bool version = false;
-};
-
-struct UsageError {
-  std::string message;
-};
-
-bool EndsWithNoCase(std::string_view text, std::string_view ending) {
-  if (text.size() < ending.size()) return false;
-  text.remove_prefix(text.size() - ending.size());
-  for (std::size_t i = 0; i < ending.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != ending[i]) return false;
-  }
-  return true;
-}
-
-std::optional<PictureFormat> FormatOf(std::string_view path) {
-  struct Ending {
-    const char* ending;
-    PictureFormat format;
-  };
-  static constexpr Ending kEndings[] = {{".jpg", PictureFormat::Jpeg},
-                                        {".jpeg", PictureFormat::Jpeg},
-                                        {".png", PictureFormat::Png},
-                                        {".pgm", PictureFormat::Pgm}};
-  for (const Ending& e : kEndings) {
-    if (EndsWithNoCase(path, e.ending)) return e.format;
-  }
-  return std::nullopt;
-}
-
-std::optional<Complex> ParseComplexPair(const std::string& text) {
-  const char* start = text.c_str();
-  char* end = nullptr;
-  const double re = std::strtod(start, &end);
-  if (end == start || *end != ',') return std::nullopt;
-  const char* second = end + 1;
-  const double im = std::strtod(second, &end);
-  if (end == second || *end != '\0') return std::nullopt;
-  return Complex{re, im};
-}
-
-// Reads the command line; throws UsageError.
-Options ParseOptions(int argc, const char* const* argv) {
-  Options options;
-  std::optional<Complex> at;
-  bool onlyExpressions = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (onlyExpressions || arg.empty() || arg[0] != '-' || arg == "-") {
-      options.expressions.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      onlyExpressions = true;
-      continue;
-    }
-    // "--name=value" and "--name value" alike.
-    std::optional<std::string> inlineValue;
-    if (arg.rfind("--", 0) == 0) {
-      if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
-        inlineValue = arg.substr(eq + 1);
-        arg.resize(eq);
-      }
-    }
-    const auto value = [&]() -> std::string {
-      if (inlineValue) return *inlineValue;
-      if (i + 1 >= argc) throw UsageError{"option " + arg + " needs a value"};
-      return argv[++i];
-    };
-    const auto flag = [&]() {
-      if (inlineValue) throw UsageError{"option " + arg + " takes no value"};
-    };
-    if (arg == "-o" || arg == "--output") {
-      options.output = value();
-      const auto format = FormatOf(*options.output);
-      if (!format) throw UsageError{"cannot tell the picture format of '" + *options.output +
-                                    "': use .jpg, .jpeg, .png or .pgm"};
-      options.format = *format;
-    } else if (arg == "--samples") {
-      options.samplesPath = value();
-    } else if (arg == "--eval") {
-      options.evaluations.push_back({value(), at});
-    } else if (arg == "--at") {
-      const std::string pair = value();
-      at = ParseComplexPair(pair);
-      if (!at) throw UsageError{"--at wants RE,IM (two numbers), not '" + pair + "'"};
-    } else if (arg == "--run2") {
-      flag();
-      options.run2 = true;
-    } else if (arg == "--check") {
-      flag();
-      options.check = true;
-    } else if (arg == "--scale") {
-      flag();
-      options.scale = true;
-    } else if (arg == "--freq-samples") {
-      options.freqSamplesPath = value();
-      if (!options.frequencyOption) options.frequencyOption = arg;
-    } else if (arg == "--freq-info") {
-      flag();
-      options.freqInfo = true;
-      if (!options.frequencyOption) options.frequencyOption = arg;
-    } else if (arg == "--freq-at") {
-      const std::string text = value();
-      double w = 0;
-      std::string error;
-      if (!ParseFrequencyValue(text, w, error)) throw UsageError{arg + ": " + error};
-      options.freqAt.push_back(w);
-      if (!options.frequencyOption) options.frequencyOption = arg;
-    } else if (IsViewOption(arg)) {
-      if (IsFrequencyOption(arg) && !options.frequencyOption) options.frequencyOption = arg;
-      std::string error;
-      if (!ParseViewOption(arg, value(), options.view, error)) throw UsageError{error};
-    } else if (arg == "-h" || arg == "--help") {
-      flag();
-      options.help = true;
-    } else if (arg == "--version") {
-      flag();
-      options.version = true;
-    } else {
-      throw UsageError{"unknown option " + arg};
-    }
-  }
-  if (options.view.view == ViewKind::Frequency) {
-    static constexpr const char* kTimeOnly[] = {"--samples", "--check", "--run2", "--scale"};
-    const bool given[] = {options.samplesPath.has_value(), options.check, options.run2, options.scale};
-    for (std::size_t i = 0; i < std::size(given); ++i) {
-      if (given[i]) throw UsageError{std::string(kTimeOnly[i]) + " belongs to the time view, not --view frequency"};
-    }
-    if (options.freqSamplesPath == "-" && (options.freqInfo || !options.freqAt.empty())) {
-      throw UsageError{"--freq-samples - and --freq-info or --freq-at all write to standard output"};
-    }
-  } else if (options.frequencyOption) {
-    throw UsageError{*options.frequencyOption + " needs --view frequency"};
-  }
-  // The verdict lines and the CSV would share standard output.
-  if (options.check && options.samplesPath == "-") throw UsageError{"--check and --samples - both write to standard output"};
-  if (options.scale && options.samplesPath == "-") throw UsageError{"--scale and --samples - both write to standard output"};
-  return options;
-}
-
 // Nothing to do: no text to plot or evaluate, and no picture to write.
-bool HasWork(const Options& options) {
+bool HasWork(const CliOptions& options) {
   return !options.expressions.empty() || !options.evaluations.empty() || options.run2 || options.output;
 }
 
 // Whether anything that plotting computes reaches a file or the output.
-bool WritesPlots(const Options& options) {
+bool WritesPlots(const CliOptions& options) {
   if (options.view.view == ViewKind::Frequency) {
     return options.output || options.freqSamplesPath || options.freqInfo || !options.freqAt.empty();
   }
@@ -271,14 +55,14 @@ bool WritesPlots(const Options& options) {
 }
 
 // Expressions plotted for nothing: the line that names what writes.
-void SayIfNothingWritten(const Options& options, std::ostream& err) {
+void SayIfNothingWritten(const CliOptions& options, std::ostream& err) {
   if (options.expressions.empty() || WritesPlots(options)) return;
   err << "tdplot-cli: " << (options.view.view == ViewKind::Frequency ? kNothingWrittenFrequency : kNothingWritten)
       << "\n";
 }
 
 // Runs one --eval; returns the error text, empty on success.
-std::string RunEvaluation(const Evaluation& evaluation, std::ostream& out) {
+std::string RunEvaluation(const CliEvaluation& evaluation, std::ostream& out) {
   if (evaluation.text.size() >= kExpressionCapacity) return ExpressionTooLongText(evaluation.text.size());
   if (evaluation.at) SetVariable("s", *evaluation.at);
   const TrappedEvaluation job = EvaluateTrapped(evaluation.text.c_str());
@@ -314,61 +98,42 @@ void AppendSamples(std::string& csv, std::size_t expression, const PlotScale& sc
   });
 }
 
-std::vector<std::uint8_t> EncodePicture(const IndexedBitmap& picture, PictureFormat format, std::string& error) {
-  switch (format) {
-    case PictureFormat::Jpeg: {
-      std::vector<std::uint8_t> jpeg;
-      if (!EncodeJpeg(picture, kJpegQuality, jpeg, error)) jpeg.clear();
-      return jpeg;
-    }
-    case PictureFormat::Pgm:
-      return EncodePgm(picture);
-    case PictureFormat::Png:
-      break;
-  }
-  // libpng refuses only a picture without pixels, which this one is not;
-  // running out of memory is the real case.
-  try {
-    return EncodePng(picture);
-  } catch (const std::exception& e) {
-    error = e.what();
-    return {};
-  }
-}
-
-// Writes text to path ("-": out); false with a message on err.
-bool WriteText(const std::string& path, const std::string& text, std::ostream& out, std::ostream& err) {
+// Writes bytes to path ("-": out), whole or not at all; false with a
+// message on err that gives the system's reason.
+bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::ostream& out, std::ostream& err) {
   if (path == "-") {
-    out << text;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return true;
   }
   std::string error;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  if (WriteFileWhole(path, {bytes, text.size()}, error)) return true;
-  err << "tdplot-cli: " << error << "\n";
+  std::string reason;
+  if (WriteFileWhole(path, bytes, error, &reason)) return true;
+  err << "tdplot-cli: " << error << (reason.empty() ? "" : ": " + reason) << "\n";
   return false;
 }
 
-bool WritePicture(const Options& options, const IndexedBitmap& picture, std::ostream& err) {
-  std::string error;
-  const std::vector<std::uint8_t> data = EncodePicture(picture, options.format, error);
-  if (data.empty() || !WriteFileWhole(*options.output, data, error)) {
-    err << "tdplot-cli: " << error << "\n";
-    return false;
-  }
-  return true;
+bool WriteText(const std::string& path, const std::string& text, std::ostream& out, std::ostream& err) {
+  return WriteBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, out, err);
 }
 
-// The frequency view: every expression plotted, then the lines and files,
-// all describing the picture as it ends up.
-int RunFrequencyView(const Options& options, XImage3Store& store, std::ostream& out, std::ostream& err) {
-  FrequencyPlots plots(store, 0);
-  plots.SetSettings(options.view.frequency);
-  plots.Clear();
+bool WritePicture(const CliOptions& options, const IndexedBitmap& picture, std::ostream& out, std::ostream& err) {
+  const EncodedPicture encoded = EncodePicture(picture, options.format);
+  if (!encoded.Ok()) {
+    err << "tdplot-cli: " << encoded.error << "\n";
+    return false;
+  }
+  return WriteBytes(*options.output, encoded.bytes, out, err);
+}
+
+// The frequency view: every expression plotted through the session (so
+// that variables carry over as in the window), then the lines and files,
+// all describing the frequency picture as it ends up.
+int RunFrequencyView(const CliOptions& options, PlotSession& session, const IndexedBitmap& picture,
+                     std::ostream& out, std::ostream& err) {
   bool failed = false;
   std::vector<std::size_t> drawn;  // position of each curve's expression
   for (std::size_t i = 0; i < options.expressions.size(); ++i) {
-    const FrequencyPlotReport report = plots.Plot(options.expressions[i]);
+    const FrequencyPlotReport report = session.Plot(options.expressions[i]).frequency;
     if (!report.drawn) {
       err << "tdplot-cli: " << options.expressions[i] << ": " << report.message << "\n";
       for (const std::string& hint : RejectedTextHints(options.expressions[i], report.status)) {
@@ -379,6 +144,7 @@ int RunFrequencyView(const Options& options, XImage3Store& store, std::ostream& 
     }
     drawn.push_back(i);
   }
+  const FrequencyPlots& plots = *session.Frequency();
   const double perUnit = RadPerUnit(plots.Range().unit);
   std::string csv = FrequencySamplesHeader(plots.Range().unit);
   for (int c = 0; c < plots.CurveCount(); ++c) {
@@ -390,22 +156,20 @@ int RunFrequencyView(const Options& options, XImage3Store& store, std::ostream& 
   SayIfNothingWritten(options, err);
   int status = failed ? 1 : 0;
   if (options.freqSamplesPath && !WriteText(*options.freqSamplesPath, csv, out, err)) status = 2;
-  if (options.output && !WritePicture(options, store.Bitmaps[0], err)) status = 2;
+  if (options.output && !WritePicture(options, picture, out, err)) status = 2;
   return status;
 }
 
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  Options options;
-  try {
-    options = ParseOptions(argc, argv);
-  } catch (const UsageError& e) {
-    err << "tdplot-cli: " << e.message << "\nTry 'tdplot-cli --help'.\n";
+  CliOptions options;
+  if (std::string error; !ParseCliOptions(argc, argv, options, error)) {
+    err << "tdplot-cli: " << error << "\nTry 'tdplot-cli --help'.\n";
     return 2;
   }
   if (options.help) {
-    out << kUsage;
+    out << CliUsage();
     return 0;
   }
   if (options.version) {
@@ -414,7 +178,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   }
 
   if (!HasWork(options)) {
-    err << "tdplot-cli: nothing to do: give an EXPRESSION, --eval TEXT, --run2 or -o FILE\n" << kUsage;
+    err << "tdplot-cli: nothing to do: give an EXPRESSION, --eval TEXT, --run2 or -o FILE\n" << CliUsage();
     return 2;
   }
 
@@ -426,18 +190,22 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   // What the window's status line adds to a failed Plot, one line each.
   const auto hint = [&](const std::string& text) { err << "tdplot-cli: hint: " << text << "\n"; };
 
-  for (const Evaluation& evaluation : options.evaluations) {
+  for (const CliEvaluation& evaluation : options.evaluations) {
     if (std::string error = RunEvaluation(evaluation, out); !error.empty()) report(evaluation.text, error);
   }
 
-  XImage3Store store(1);
+  // Both pictures, as the window keeps them: the time view in bitmap 0,
+  // the frequency view in bitmap 1.
+  XImage3Store store(2);
   SetUpPlotArea(store);
+  SetUpSecondPicture(store, 1);
+  PlotSession session(store, 1);
+  session.Clear();
+  session.SetView(options.view);
   if (options.view.view == ViewKind::Frequency) {
-    const int status = RunFrequencyView(options, store, out, err);
+    const int status = RunFrequencyView(options, session, store.Bitmaps[1], out, err);
     return failed && status == 0 ? 1 : status;
   }
-  PlotSession session(store);
-  session.SetView(options.view);
 
   std::string csv = "expression,k,t,f\n";
   for (std::size_t i = 0; i < options.expressions.size(); ++i) {
@@ -466,7 +234,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   int status = failed ? 1 : 0;
   if (options.samplesPath && !WriteText(*options.samplesPath, csv, out, err)) status = 2;
-  if (options.output && !WritePicture(options, store.Bitmaps[0], err)) status = 2;
+  if (options.output && !WritePicture(options, store.Bitmaps[0], out, err)) status = 2;
   return status;
 }
 

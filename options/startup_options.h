@@ -1,7 +1,7 @@
 // tdplot's command line: the view to start in and a text for the
-// expression box.  Nothing else survives a run, so there is nothing else
-// to set.  Qt takes its own options (-platform, -style, ...) before these
-// are read.
+// expression box.  The options come from the one option table
+// (option_table.h).  Qt takes its own options (-platform, -style, ...)
+// before these are read.
 #pragma once
 
 #include <optional>
@@ -19,11 +19,17 @@ struct StartupOptions {
 };
 
 // Usage, for --help.
-extern const char* const kWindowUsage;
+std::string WindowUsage();
 
-// Reads argv[1..argc-1]: --response, --span, --amplitude, --view,
-// --freq-range, --freq-unit (as tdplot-cli takes them, "--span 5ms" or "--span=5ms"), -h/--help, --version, "--",
-// and at most one EXPRESSION.  False with a message naming the problem.
+// Reads argv[1..argc-1]: the view options (as tdplot-cli takes them, "--span
+// 5ms" or "--span=5ms"), -h/--help, --version, "--", and at most one
+// EXPRESSION.  False with a message naming the problem.
 bool ParseStartupOptions(int argc, const char* const* argv, StartupOptions& options, std::string& error);
+
+// Whether the command line asks for --help or --version (the first of them
+// before "--"): those answer before the window, and Qt, exist.  Reads
+// nothing else.
+enum class EarlyAnswer { None, Help, Version };
+EarlyAnswer AsksForHelpOrVersion(int argc, const char* const* argv);
 
 }  // namespace tdplot

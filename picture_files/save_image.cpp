@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "picture_files/file_write.h"
-#include "picture_files/jpeg_writer.h"
+#include "picture_files/picture_encode.h"
 
 namespace tdplot {
 
@@ -15,14 +15,15 @@ std::string JpegFileName(const std::string& chosenPath) {
 SavedImage SaveImage(const IndexedBitmap& picture, const std::string& chosenPath) {
   SavedImage saved;
   saved.path = JpegFileName(chosenPath);
-  std::vector<std::uint8_t> jpeg;
-  if (!EncodeJpeg(picture, kJpegQuality, jpeg, saved.error)) return saved;
-  if (!WriteFileWhole(saved.path, jpeg, saved.error, &saved.reason)) return saved;
+  const EncodedPicture jpeg = EncodePicture(picture, PictureFormat::Jpeg);
+  saved.error = jpeg.error;
+  if (!jpeg.Ok()) return saved;
+  if (!WriteFileWhole(saved.path, jpeg.bytes, saved.error, &saved.reason)) return saved;
   // The file as it now stands on disk; it was written whole, so should the
   // file system not answer, its size is that of the data.
   std::error_code failed;
   const std::uintmax_t size = std::filesystem::file_size(saved.path, failed);
-  saved.bytes = failed ? jpeg.size() : static_cast<std::size_t>(size);
+  saved.bytes = failed ? jpeg.bytes.size() : static_cast<std::size_t>(size);
   return saved;
 }
 

@@ -10,17 +10,15 @@
 
 int main(int argc, char** argv) {
   // --help and --version answer without a display.
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--") break;
-    if (arg == "-h" || arg == "--help") {
-      std::fputs(tdplot::kWindowUsage, stdout);
+  switch (tdplot::AsksForHelpOrVersion(argc, argv)) {
+    case tdplot::EarlyAnswer::Help:
+      std::fputs(tdplot::WindowUsage().c_str(), stdout);
       return 0;
-    }
-    if (arg == "--version") {
+    case tdplot::EarlyAnswer::Version:
       std::printf("tdplot %s\n", TDPLOT_VERSION);
       return 0;
-    }
+    case tdplot::EarlyAnswer::None:
+      break;
   }
   QApplication app(argc, argv);  // takes Qt's own options out of argv
   QApplication::setApplicationName("tdplot");

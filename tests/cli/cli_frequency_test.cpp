@@ -269,3 +269,17 @@ TEST(CliFrequency, BadInputIsAUsageError) {
 
 }  // namespace
 }  // namespace tdplot
+
+namespace tdplot {
+namespace {
+
+// Variables carry from one expression to the next in the frequency view
+// too, as in the window: both go through the one plot session.
+TEST(CliFrequency, VariablesCarryOver) {
+  const testing_support::CliRun run = testing_support::RunTool({"--view", "frequency", "--freq-at", "1", "k=0.5", "k/(s+1)"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\tk/(s+1)\n"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace tdplot

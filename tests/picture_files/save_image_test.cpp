@@ -88,7 +88,7 @@ TEST_F(SaveImageTest, AFileThatCannotBeCreatedIsReportedByName) {
 TEST_F(SaveImageTest, SavedImageTextNamesTheFileAndItsSizeOrTheReason) {
   const SavedImage saved = SaveImage(picture.store.Bitmaps[0], folder + "/plot");
   ASSERT_EQ(saved.error, "");
-  const std::size_t size = static_cast<std::size_t>(std::filesystem::file_size(folder + "/plot.jpg"));
+  const std::size_t size = std::filesystem::file_size(folder + "/plot.jpg");
   EXPECT_EQ(saved.bytes, size);
   const std::size_t kilobytes = size / 1024 + 1;  // a JPEG is never a whole number of kilobytes
   EXPECT_EQ(SavedImageText(saved, picture.store.Bitmaps[0]),

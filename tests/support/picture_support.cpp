@@ -56,7 +56,7 @@ bool Decode(const std::vector<std::uint8_t>& data, DecodedJpeg& out, JpegErrors&
     return false;
   }
   jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+  jpeg_mem_src(&cinfo, data.data(), data.size());
   jpeg_read_header(&cinfo, TRUE);
   out.progressive = cinfo.progressive_mode;
   out.jfif = cinfo.saw_JFIF_marker;

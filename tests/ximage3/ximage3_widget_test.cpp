@@ -220,7 +220,7 @@ class TXImage3Test : public QObject {
     const tdplot::LogicalFont& now = canvas.Font();
     QCOMPARE(now.escapement, 450);
     QCOMPARE(now.orientation, 450);
-    QCOMPARE(int(now.font.styleStrategy()), int(QFont::PreferOutline | QFont::NoAntialias));
+    QCOMPARE(int(now.font.styleStrategy()), QFont::PreferOutline | QFont::NoAntialias);
     QCOMPARE(now.font.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(now.font.pointSize(), 13);
     QCOMPARE(now.font.weight(), QFont::Bold);

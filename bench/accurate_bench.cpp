@@ -1,0 +1,91 @@
+// The accurate method's curves for the Circuit presets: the exact curve of
+// a rational preset (against BM_PlotCommand, the five-pole Plot), and the
+// numerical path of the two RC lines (against BM_PlotChecked, the Plot with
+// its check).
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
+
+#include "accurate/exact_response.h"
+#include "accurate/numerical_curve.h"
+#include "time_view/plot_command.h"
+#include "time_view/plot_scale.h"
+#include "texts/presets.h"
+
+namespace tdplot::bench {
+namespace {
+
+// The rational presets' structures, written from their coefficients (the
+// expression's analysis will hand these over), by benchmark name.
+struct ExactPreset {
+  const char* name;
+  Polynomial numerator, denominator;
+};
+
+const ExactPreset kExactPresets[] = {
+    {"Butterworth2", {1}, {1, 1.4142, 1}},
+    {"Butterworth3", {1}, {1, 2, 2, 1}},
+    {"Butterworth4", {1}, {1, 2.613, 3.4142, 2.613, 1}},
+    {"Butterworth5", {1}, {1, 3.236, 5.236, 5.236, 3.236, 1}},
+    {"Bessel2", {3}, {3, 3, 1}},
+    {"Bessel3", {15}, {15, 15, 6, 1}},
+    {"Bessel4", {105}, {105, 105, 45, 10, 1}},
+    {"Bessel5", {945}, {945, 945, 420, 105, 15, 1}},
+    {"Resonant", {1}, {1, 0, 1}},
+    {"Integrator", {1}, {0, 1}},
+};
+
+// The numerical presets, by their place in the Circuit menu.
+struct NumericalPreset {
+  const char* name;
+  std::size_t menuIndex;
+};
+const NumericalPreset kNumericalPresets[] = {{"UniformRC", 10}, {"TaperedRC", 11}};
+
+void BM_ExactCurve(benchmark::State& state, const ExactPreset* preset) {
+  const Structure structure{{{0.0, preset->numerator, preset->denominator}}};
+  const PlotScale scale;
+  double samples[kSampleCapacity];
+  for (auto _ : state) {
+    ExactCurve(structure, scale.response, scale.Step(), scale.Step(), kPlotSampleCount, samples);
+    benchmark::DoNotOptimize(samples[kPlotSampleCount - 1]);
+  }
+}
+
+// The curve and its verdict with the evaluator as F, as Plot would run them:
+// all 399 samples, or only the 198 the picture draws (the Euler algorithm
+// is four fifths of the cost, and the samples past the picture serve only
+// the samples file).
+void RunNumerical(benchmark::State& state, const NumericalPreset* preset, int count) {
+  SelectExpression(CircuitPresets()[preset->menuIndex].expression);
+  const PlotScale scale;
+  double samples[kSampleCapacity];
+  for (auto _ : state) {
+    const NumericalResponse response =
+        ComputeNumericalResponse(ResponseFunction(scale.response), scale.Step(), scale.Step(), count,
+                                 kDrawnSegments + 1, scale.Tolerance(), scale.Clip(), samples);
+    benchmark::DoNotOptimize(response.check.deviation);
+  }
+}
+void BM_NumericalCurve(benchmark::State& state, const NumericalPreset* preset) {
+  RunNumerical(state, preset, kPlotSampleCount);
+}
+void BM_NumericalCurveDrawn(benchmark::State& state, const NumericalPreset* preset) {
+  RunNumerical(state, preset, kDrawnSegments + 1);
+}
+
+const bool kRegistered = [] {
+  for (const ExactPreset& preset : kExactPresets) {
+    benchmark::RegisterBenchmark((std::string("BM_ExactCurve/") + preset.name).c_str(), BM_ExactCurve, &preset);
+  }
+  for (const NumericalPreset& preset : kNumericalPresets) {
+    benchmark::RegisterBenchmark((std::string("BM_NumericalCurve/") + preset.name).c_str(), BM_NumericalCurve, &preset);
+    benchmark::RegisterBenchmark((std::string("BM_NumericalCurveDrawn/") + preset.name).c_str(), BM_NumericalCurveDrawn,
+                                 &preset);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace tdplot::bench

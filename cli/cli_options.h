@@ -1,0 +1,45 @@
+// tdplot-cli's command line, read through the one option table
+// (options/option_table.h) into the settings of one run.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "expr/complex.h"
+#include "options/view_settings.h"
+#include "picture_files/picture_encode.h"
+
+namespace tdplot {
+
+struct CliEvaluation {
+  std::string text;
+  std::optional<Complex> at;
+};
+
+struct CliOptions {
+  std::vector<std::string> expressions;
+  std::vector<CliEvaluation> evaluations;
+  std::optional<std::string> output;
+  PictureFormat format = PictureFormat::Png;
+  std::optional<PictureFormat> formatOption;  // --format, for -o -
+  std::optional<std::string> samplesPath;
+  ViewSettings view;
+  // The frequency view's outputs.
+  std::optional<std::string> freqSamplesPath;
+  bool freqInfo = false;
+  std::vector<double> freqAt;
+  std::optional<std::string> frequencyOption;  // the first --freq-* option given
+  bool run2 = false;
+  bool check = false;
+  bool scale = false;
+  bool help = false;
+  bool version = false;
+};
+
+std::string CliUsage();
+
+// Reads argv; false with the message of a usage error.
+bool ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std::string& error);
+
+}  // namespace tdplot
