@@ -842,12 +842,13 @@ class TForm1Test : public QObject {
     form->KeyboardShortcuts1->trigger();
     const QString keys = dialogs.texts.at(1).second;
     // Each as a line: the keys, blanks, what they do.
+    const auto plain = [](QString caption) { return caption.remove('&'); };
     QList<QPair<QString, QString>> expected{{"Alt+P", "Plot"}, {"Alt+S", "Save Image"}};
     for (QAction* bar : form->MainMenu1->actions()) {
       const QKeySequence opens = QKeySequence::mnemonic(bar->text());
-      if (!opens.isEmpty()) expected.append({opens.toString(), QString(bar->text()).remove('&') + " menu"});
+      if (!opens.isEmpty()) expected.append({opens.toString(), plain(bar->text()) + " menu"});
       for (QAction* a : bar->menu()->actions()) {
-        if (!a->shortcut().isEmpty()) expected.append({a->shortcut().toString(), QString(a->text()).remove('&')});
+        if (!a->shortcut().isEmpty()) expected.append({a->shortcut().toString(), plain(a->text())});
       }
     }
     QVERIFY(expected.contains({"Ctrl+0", "Frequency Response"}) && expected.contains({"F1", "Expression Syntax"}));
