@@ -12,7 +12,7 @@ using Ticked = bool (*)(const ViewSettings&);
 struct ChoiceRule {
   Apply apply;       // nullptr for a typed choice
   ApplyTyped typed;  // nullptr for a direct one
-  Ticked ticked;
+  Ticked ticked;     // nullptr for an item without a tick
 };
 
 // Indexed by ViewChoice.
@@ -53,6 +53,8 @@ constexpr ChoiceRule kRules[] = {
     {[](ViewSettings& s) { s.frequency.autoRange = true; }, nullptr,
      [](const ViewSettings& s) { return s.frequency.autoRange; }},
     {nullptr, ParseFrequencyRangeSetting, [](const ViewSettings& s) { return !s.frequency.autoRange; }},
+    // Reset View
+    {[](ViewSettings& s) { s = ViewSettings{}; }, nullptr, nullptr},
 };
 static_assert(std::size(kRules) == kViewChoiceCount, "one rule per View choice");
 
@@ -75,6 +77,11 @@ bool ApplyTypedChoice(ViewChoice choice, std::string_view text, ViewSettings& se
   return true;
 }
 
-bool IsTicked(ViewChoice choice, const ViewSettings& settings) { return RuleOf(choice).ticked(settings); }
+bool IsRadioChoice(ViewChoice choice) { return RuleOf(choice).ticked != nullptr; }
+
+bool IsTicked(ViewChoice choice, const ViewSettings& settings) {
+  const Ticked ticked = RuleOf(choice).ticked;
+  return ticked != nullptr && ticked(settings);
+}
 
 }  // namespace tdplot

@@ -13,7 +13,8 @@
 namespace tdplot {
 
 // In menu order.  Each radio group (response, span, amplitude, view shown,
-// frequency unit, frequency range) has exactly one ticked choice.
+// frequency unit, frequency range) has exactly one ticked choice; Reset
+// View, back to the defaults, belongs to none.
 enum class ViewChoice {
   ImpulseResponse,
   StepResponse,
@@ -29,8 +30,9 @@ enum class ViewChoice {
   FrequencyUnitHz,
   FrequencyRangeAuto,
   FrequencyRangeOther,
+  ResetView,
 };
-inline constexpr int kViewChoiceCount = static_cast<int>(ViewChoice::FrequencyRangeOther) + 1;
+inline constexpr int kViewChoiceCount = static_cast<int>(ViewChoice::ResetView) + 1;
 
 // The "Other..." choices: they take a typed value (ApplyTypedChoice).
 bool AsksForValue(ViewChoice choice);
@@ -45,7 +47,10 @@ void ApplyViewChoice(ViewChoice choice, ViewSettings& settings);
 // with that message, and settings as they were.
 bool ApplyTypedChoice(ViewChoice choice, std::string_view text, ViewSettings& settings, std::string& error);
 
-// Whether the menu ticks choice at settings.
+// Whether the choice is a radio item, one of a group that the menu ticks.
+bool IsRadioChoice(ViewChoice choice);
+// Whether the menu ticks choice at settings (never a choice that is no
+// radio item).
 bool IsTicked(ViewChoice choice, const ViewSettings& settings);
 
 }  // namespace tdplot

@@ -92,8 +92,8 @@ constexpr SeparatorItem kSeparatorItems[] = {{&TForm1::N2, "N2"}, {&TForm1::N3, 
 static_assert(std::size(kSeparatorItems) == PresetSeparatorCount(), "one separator item per separator");
 
 // The View items in menu order, each with the choice it carries.  A
-// separator starts each radio group: response, span, amplitude, view,
-// unit, range.  Ctrl+1 .. Ctrl+8 in menu order, Ctrl+9 and Ctrl+0 for the
+// separator starts each radio group (response, span, amplitude, view,
+// unit, range) and stands above Reset View.  Ctrl+1 .. Ctrl+8 in menu order, Ctrl+9 and Ctrl+0 for the
 // views.
 struct ViewItem {
   QAction* TForm1::*action;
@@ -122,6 +122,7 @@ constexpr ViewItem kViewItems[] = {
      true, -1},
     {&TForm1::FrequencyRangeOther1, "FrequencyRangeOther1", "Frequency Range Other...",
      ViewChoice::FrequencyRangeOther, false, -1},
+    {&TForm1::ResetView1, "ResetView1", "Reset &View", ViewChoice::ResetView, true, -1},
 };
 
 // The Help items, each with the text it shows.
@@ -297,16 +298,16 @@ void TForm1::BuildViewMenu() {
   View1->setObjectName("View1");
   QActionGroup* group = nullptr;
   for (const ViewItem& item : kViewItems) {
-    if (group == nullptr || item.separatorBefore) {
-      if (item.separatorBefore) View1->addSeparator();
-      group = new QActionGroup(this);
-    }
+    if (item.separatorBefore) View1->addSeparator();
+    if (group == nullptr || item.separatorBefore) group = new QActionGroup(this);
     QAction* action = View1->addAction(QString::fromUtf8(item.caption));
     action->setObjectName(item.name);
-    action->setCheckable(true);
     action->setData(static_cast<int>(item.choice));
     if (item.shortcut >= 0) action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + item.shortcut)));
-    group->addAction(action);
+    if (IsRadioChoice(item.choice)) {
+      action->setCheckable(true);
+      group->addAction(action);
+    }
     this->*item.action = action;
   }
   // Other... asks for its value even when it is ticked already.
@@ -435,32 +436,34 @@ void TForm1::TickViewMenu() {
   }
 }
 
-bool TForm1::AskValue(ViewChoice choice, ViewSettings& settings) {
+bool TForm1::AskValue(ViewChoice choice, ViewSettings& settings, QString& typed) {
   const ViewQuestion question = QuestionFor(choice, session_->Scale(), session_->Frequency()->Range());
-  QString text = QString::fromStdString(question.offered);
-  const auto check = [choice, &settings](const QString& typed) {
+  typed = QString::fromStdString(question.offered);
+  const auto check = [choice, &settings](const QString& text) {
     ViewSettings tried = settings;
     std::string error;
-    return ApplyTypedChoice(choice, Utf8(typed), tried, error) ? QString() : QString::fromStdString(WithFullStop(error));
+    return ApplyTypedChoice(choice, Utf8(text), tried, error) ? QString() : QString::fromStdString(WithFullStop(error));
   };
   if (!CurrentDialogs().AskCheckedText(this, QString::fromStdString(question.title),
-                                       QString::fromStdString(question.prompt), text, check)) {
+                                       QString::fromStdString(question.prompt), typed, check)) {
     return false;
   }
   std::string error;
-  return ApplyTypedChoice(choice, Utf8(text), settings, error);
+  return ApplyTypedChoice(choice, Utf8(typed), settings, error);
 }
 
 void TForm1::ViewItemClick(QAction* item) {
   const auto choice = static_cast<ViewChoice>(item->data().toInt());
   ViewSettings settings = session_->Settings();
+  QString typed;
   if (!AsksForValue(choice)) {
     ApplyViewChoice(choice, settings);
-  } else if (!AskValue(choice, settings)) {
+  } else if (!AskValue(choice, settings, typed)) {
     TickViewMenu();  // the old view stays, and so do its ticks
     return;
   }
   SetView(settings);
+  emit ViewChoiceMade(choice, typed);
 }
 
 void TForm1::Button4Click() {

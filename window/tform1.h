@@ -77,6 +77,8 @@ class TForm1 : public QMainWindow {
   QAction* FrequencyUnitHz1 = nullptr;
   QAction* FrequencyRangeAuto1 = nullptr;
   QAction* FrequencyRangeOther1 = nullptr;
+  // Back to the defaults.
+  QAction* ResetView1 = nullptr;
   // The Help menu.
   QMenu* Help1 = nullptr;
   QAction* ExpressionSyntax1 = nullptr;
@@ -105,6 +107,11 @@ class TForm1 : public QMainWindow {
   // Every Help item: its data is its topic's index.
   void HelpItemClick(QAction* item);
 
+ signals:
+  // The user made a View choice and the view changed by it; typed: the
+  // value an "Other..." item took, empty for the others.
+  void ViewChoiceMade(ViewChoice choice, const QString& typed);
+
  public:
   // Redraws every curve at settings and ticks the View menu to match.
   void SetView(const ViewSettings& settings);
@@ -123,9 +130,9 @@ class TForm1 : public QMainWindow {
   void ShowPicture();
   // Ticks the View menu items of the session's settings.
   void TickViewMenu();
-  // Asks for the typed value of choice until it is taken, and sets its
-  // part of settings; false on cancel, leaving settings as they were.
-  bool AskValue(ViewChoice choice, ViewSettings& settings);
+  // Asks for the typed value of choice until it is taken (typed), and sets
+  // its part of settings; false on cancel, leaving settings as they were.
+  bool AskValue(ViewChoice choice, ViewSettings& settings, QString& typed);
   // The bitmap of the view shown: 0 time, 1 frequency.
   int ShownBitmap() const;
   // The status line's text outside the readout, with the room it needs.

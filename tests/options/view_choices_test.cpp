@@ -44,10 +44,20 @@ TEST(ViewChoices, DirectChoicesTickThemselves) {
       if (AsksForValue(choice)) continue;
       ViewSettings settings = start;
       ApplyViewChoice(choice, settings);
-      EXPECT_TRUE(IsTicked(choice, settings)) << i;
+      EXPECT_EQ(IsTicked(choice, settings), IsRadioChoice(choice)) << i;
       ExpectOneTickPerGroup(settings);
     }
   }
+}
+
+TEST(ViewChoices, ResetViewGoesBackToTheDefaults) {
+  ViewSettings settings;
+  settings.response = Response::Step;
+  settings.span = 1e-3;
+  settings.frequency.typedUnit = FrequencyUnit::Hertz;
+  ApplyViewChoice(ViewChoice::ResetView, settings);
+  EXPECT_TRUE(settings == ViewSettings{});
+  EXPECT_FALSE(IsRadioChoice(ViewChoice::ResetView));
 }
 
 // A typed value ticks "Other...", unless it is the default value, which

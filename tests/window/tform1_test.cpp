@@ -27,6 +27,7 @@
 #include "texts/scale_text.h"
 #include "expr/evaluator.h"
 #include "tests/support/picture_support.h"
+#include "tests/window/fake_dialogs.h"
 #include "window/dialogs.h"
 #include "window/tform1.h"
 #include "window/tplot_margins.h"
@@ -36,35 +37,7 @@
 
 using namespace tdplot;
 using testing_support::ChangesFromStartup;
-
-namespace {
-
-class FakeDialogs final : public Dialogs {
- public:
-  QString SaveFileName(QWidget*, const QString& filter) override {
-    saveFilters << filter;
-    if (duringSave) duringSave();
-    return savePath;
-  }
-  void ShowMessage(QWidget*, const QString& text, MessageKind kind) override { messages << qMakePair(text, kind); }
-  void ShowText(QWidget*, const QString& title, const QString& text) override { texts << qMakePair(title, text); }
-  bool AskText(QWidget*, const QString& title, const QString&, QString& text) override {
-    asked << qMakePair(title, text);
-    if (answers.isEmpty()) return false;  // cancelled
-    text = answers.takeFirst();
-    return true;
-  }
-
-  QStringList answers;  // the texts typed into AskText, in turn
-  QList<QPair<QString, QString>> asked;  // title and the text offered
-  QString savePath;
-  std::function<void()> duringSave;
-  QStringList saveFilters;
-  QList<QPair<QString, MessageKind>> messages;
-  QList<QPair<QString, QString>> texts;  // title and text of each text shown
-};
-
-}  // namespace
+using testing_support::FakeDialogs;
 
 #define QVERIFY_DRAWN(outcome) QCOMPARE((outcome).kind, PlotOutcome::Drawn)
 
@@ -493,7 +466,8 @@ class TForm1Test : public QObject {
                                     "Amplitude A&uto Ctrl+7", "Amplitude O&ther... Ctrl+8", "-",
                                     "Ti&me Response Ctrl+9", "Fr&equency Response Ctrl+0", "-",
                                     "Frequency Unit &rad/s ", "Frequency Unit &Hz ", "-", "Frequency Range Auto ",
-                                    "Frequency Range Other... "}));
+                                    "Frequency Range Other... ", "-", "Reset &View "}));
+    QVERIFY(!form->ResetView1->isCheckable());
     // The default view is ticked, one item of each group.
     QVERIFY(form->ImpulseResponse1->isChecked());
     QVERIFY(form->TimeSpan10s1->isChecked());
