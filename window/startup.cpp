@@ -1,6 +1,8 @@
 #include "window/startup.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,9 @@ void StartWindow(TForm1& form, const StartupOptions& options, const ViewSettings
     RememberView(*memory);
   });
   form.show();
+  // Once the window is up, so that a failed text's message box stands
+  // over it.
+  if (options.expression) QTimer::singleShot(0, &form, [&form] { form.Button1->click(); });
 }
 
 }  // namespace tdplot

@@ -1,6 +1,7 @@
 // tdplot's start and what it keeps between runs, the window offscreen: the
-// view remembered in the user's configuration, here a folder of the test's
-// own, empty at the start of every case.
+// command line's expression plotted without a key press, and the view
+// remembered in the user's configuration, here a folder of the test's own,
+// empty at the start of every case.
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,38 @@ class StartupTest : public QObject {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config->path());
   }
   void cleanup() { InstallDialogs(nullptr); }
+
+  // The curve is there once the window is, at the view the options ask for.
+  void expressionOnTheCommandLineIsPlotted() {
+    TForm1 form;
+    StartWindow(form, Options(QStringList{"--response", "step", "--span", "auto", "--amplitude", "auto", "1/(1e-3*s+1)"}), {});
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(!ChangesFromStartup(form.xmg->Bitmaps[0]).empty());
+    QCOMPARE(form.Edit1->text(), QString("1/(1e-3*s+1)"));
+    QCOMPARE(form.Margins->Scale().span, 0.01);
+    QCOMPARE(form.Margins->Scale().fullScale, 2.0);
+    QVERIFY(form.StatusLine->text().startsWith("Checked by a second method"));
+    QVERIFY(dialogs.messages.isEmpty());
+  }
+
+  // A bad text says what a Plot of it says; without a text nothing is
+  // plotted and the picture is the start-up one.
+  void badOrNoExpressionAtStart() {
+    TForm1 bad;
+    StartWindow(bad, Options(QStringList{"1/(s+"}), {});
+    QTRY_COMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].first, QString("Syntax error at position 5."));
+    QCOMPARE(dialogs.messages[0].second, MessageKind::Error);
+    QCOMPARE(bad.Edit1->text(), QString("1/(s+"));
+
+    TForm1 none;
+    StartWindow(none, Options(QStringList{}), {});
+    QVERIFY(QTest::qWaitForWindowExposed(&none));
+    QTest::qWait(20);
+    QVERIFY(ChangesFromStartup(none.xmg->Bitmaps[0]).empty());
+    QCOMPARE(none.Edit1->text(), QString("1/(s^3+2*s^2+2*s+1)"));
+    QCOMPARE(dialogs.messages.size(), 1);
+  }
 
   // Choices persist; the command line's options hold for their run only;
   // Reset View brings back the defaults, and remembers them.
