@@ -841,6 +841,24 @@ class TForm1Test : public QObject {
     QVERIFY(dialogs.messages.isEmpty());
   }
 
+  // The README's picture of the window: the start-up expression and the
+  // resonant circuit plotted, the margins' labels and the status line.
+  // Written into the build folder; TDPLOT_UPDATE_SCREENSHOT=1 writes
+  // docs/tdplot.png instead, the file the README shows.
+  void screenshotForTheReadme() {
+    form->Button1->click();
+    form->ResonantCircuit1->trigger();
+    form->Button1->click();
+    QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY(!form->StatusLine->text().isEmpty());
+    const QImage shot = form->grab().toImage();
+    QCOMPARE(shot.size(), form->size());
+    const bool update = qEnvironmentVariableIsSet("TDPLOT_UPDATE_SCREENSHOT");
+    const QString path = update ? QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../docs/tdplot.png")
+                                : QStringLiteral(QT_TESTCASE_BUILDDIR "/tdplot.png");
+    QVERIFY(shot.save(path));
+  }
+
   void exitCloses() {
     form->Exit1->trigger();
     QVERIFY(!form->isVisible());
