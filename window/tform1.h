@@ -12,7 +12,6 @@
 #include "options/view_settings.h"
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -117,6 +116,12 @@ class TForm1 : public QMainWindow {
   void SetView(const ViewSettings& settings);
   const ViewSettings& View() const;
 
+  // The Help menu's texts; the shortcuts are read from the menus and
+  // buttons as they are, so that the list cannot drift from them.
+  std::string SyntaxHelp() const;
+  std::string ShortcutsHelp() const;
+  std::string AboutHelp() const;
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -140,15 +145,6 @@ class TForm1 : public QMainWindow {
   void ShowError(const std::string& text);
   template <typename F>
   void Guarded(F handler);
-
- public:
-  // The Help menu's texts; the shortcuts are read from the menus and
-  // buttons as they are.
-  std::string SyntaxHelp() const;
-  std::string ShortcutsHelp() const;
-  std::string AboutHelp() const;
-
- private:
 
   bool centred_ = false;
   std::unique_ptr<TSaveDialog> saveDialog_;  // SaveDialog1
