@@ -765,9 +765,14 @@ class TForm1Test : public QObject {
       QCOMPARE(form->StatusLine->width(), line.width());
       QTRY_COMPARE(form->centralWidget()->height(), 368 + form->StatusLine->height() - line.height());
     };
-    // What a text stored, then why it is out of range, then the hint.
+    // What a text stored, and the verdict; then why it is out of range
+    // and the hint.
     form->Edit1->setText("(a=1)+(b=2)+(c=3)+(d=4)+(e=5)+(f=6)+(g=7)+(h=8)+1/(s+1)");
     form->Button1->click();
+    fits(Qt::TextWordWrap);
+    form->Edit1->setText("(a=1)+(b=2)+(c=3)+(d=4)+(e=5)+(f=6)+(g=7)+(h=8)+2/s");
+    form->Button1->click();
+    QVERIFY(form->StatusLine->text().endsWith(QString::fromStdString(AutoAmplitudeHintText())));
     fits(Qt::TextWordWrap);
     // Every readout of the frequency view, in Hz.
     form->FrequencyUnitHz1->trigger();
