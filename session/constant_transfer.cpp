@@ -12,8 +12,10 @@ namespace {
 
 // Distinct, with unrelated real and imaginary parts, so that no simple
 // period or symmetry of a function of s maps one onto another.
-constexpr Complex kProbes[] = {{0.7310585786, 0.2689414214}, {2.4142135624, -1.7320508076},
-                               {31.415926536, 27.182818285}, {0.0123456789, 47.1238898038}};
+constexpr Complex kProbes[] = {{0.7310585786, 0.2689414214},
+                               {2.4142135624, -1.7320508076},
+                               {31.415926536, 27.182818285},
+                               {0.0123456789, 47.1238898038}};
 
 }  // namespace
 

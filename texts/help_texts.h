@@ -20,8 +20,8 @@ struct KeyItem {
 };
 // The letters that choose items inside an open menu.
 struct MenuLetters {
-  std::string menu;                 // "View"
-  std::vector<KeyItem> items;       // {"I", "Impulse Response"}, ...
+  std::string menu;            // "View"
+  std::vector<KeyItem> items;  // {"I", "Impulse Response"}, ...
 };
 // keys one to a line, the keys in a column of their own, then the letters
 // of each menu.

@@ -48,8 +48,7 @@ PlotFeedback PlotFeedbackOf(std::string_view text, const PlotReport& report, con
                             const EvaluatorState& after) {
   // A text that was evaluated to its end did its assignments: say so
   // first, since a text like "k=0.5" plots the value it stores.
-  const std::string assigned =
-      report.outcome.kind == PlotOutcome::Failed ? std::string() : AssignmentText(text, after);
+  const std::string assigned = report.outcome.kind == PlotOutcome::Failed ? std::string() : AssignmentText(text, after);
   if (FrequencyShown(session)) return FrequencyFeedback(text, report, session, assigned);
   switch (report.outcome.kind) {
     case PlotOutcome::Drawn:
@@ -77,8 +76,7 @@ PlotFeedback PlotFeedbackOf(std::string_view text, const PlotReport& report, con
 std::string ViewStatusText(const ViewReport& report, const PlotSession& session) {
   if (FrequencyShown(session)) {
     const FrequencyCurve* curve = session.Frequency()->Latest();
-    return curve != nullptr ? FrequencyReadoutsText(curve->readouts, session.Frequency()->Range().unit)
-                            : std::string();
+    return curve != nullptr ? FrequencyReadoutsText(curve->readouts, session.Frequency()->Range().unit) : std::string();
   }
   const SessionCurve* latest = session.Latest();
   return JoinStatus(

@@ -10,7 +10,8 @@ ViewQuestion QuestionFor(ViewChoice choice, const PlotScale& shown, const Freque
     case ViewChoice::TimeSpanOther:
       return {"Time Span", "Time across the picture, from 1 ns to 1e9 s (5 ms, 20 us, 2.5e-3):", SpanName(shown.span)};
     case ViewChoice::AmplitudeOther:
-      return {"Amplitude", "Value at the top edge of the picture, from 1e-12 to 1e12:", Format("%.6g", shown.fullScale)};
+      return {"Amplitude",
+              "Value at the top edge of the picture, from 1e-12 to 1e12:", Format("%.6g", shown.fullScale)};
     case ViewChoice::FrequencyRangeOther:
       return {"Frequency Range",
               "Lowest and highest frequency, at most 12 decades apart: numbers in the unit shown (0.1, 1e4) or "

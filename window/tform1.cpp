@@ -4,8 +4,8 @@
 #include <QActionGroup>
 #include <QFile>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -113,15 +113,13 @@ constexpr ViewItem kViewItems[] = {
     {&TForm1::AmplitudeAuto1, "AmplitudeAuto1", "Amplitude A&uto", ViewChoice::AmplitudeAuto, false, 7},
     {&TForm1::AmplitudeOther1, "AmplitudeOther1", "Amplitude O&ther...", ViewChoice::AmplitudeOther, false, 8},
     {&TForm1::TimeResponse1, "TimeResponse1", "Ti&me Response", ViewChoice::TimeResponse, true, 9},
-    {&TForm1::FrequencyResponse1, "FrequencyResponse1", "Fr&equency Response", ViewChoice::FrequencyResponse, false,
-     0},
-    {&TForm1::FrequencyUnitRad1, "FrequencyUnitRad1", "Frequency Unit &rad/s", ViewChoice::FrequencyUnitRad, true,
-     -1},
+    {&TForm1::FrequencyResponse1, "FrequencyResponse1", "Fr&equency Response", ViewChoice::FrequencyResponse, false, 0},
+    {&TForm1::FrequencyUnitRad1, "FrequencyUnitRad1", "Frequency Unit &rad/s", ViewChoice::FrequencyUnitRad, true, -1},
     {&TForm1::FrequencyUnitHz1, "FrequencyUnitHz1", "Frequency Unit &Hz", ViewChoice::FrequencyUnitHz, false, -1},
-    {&TForm1::FrequencyRangeAuto1, "FrequencyRangeAuto1", "Frequency Range Auto", ViewChoice::FrequencyRangeAuto,
-     true, -1},
-    {&TForm1::FrequencyRangeOther1, "FrequencyRangeOther1", "Frequency Range Other...",
-     ViewChoice::FrequencyRangeOther, false, -1},
+    {&TForm1::FrequencyRangeAuto1, "FrequencyRangeAuto1", "Frequency Range Auto", ViewChoice::FrequencyRangeAuto, true,
+     -1},
+    {&TForm1::FrequencyRangeOther1, "FrequencyRangeOther1", "Frequency Range Other...", ViewChoice::FrequencyRangeOther,
+     false, -1},
     {&TForm1::ResetView1, "ResetView1", "Reset &View", ViewChoice::ResetView, true, -1},
 };
 
@@ -303,7 +301,8 @@ void TForm1::BuildViewMenu() {
     QAction* action = View1->addAction(QString::fromUtf8(item.caption));
     action->setObjectName(item.name);
     action->setData(static_cast<int>(item.choice));
-    if (item.shortcut >= 0) action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + item.shortcut)));
+    if (item.shortcut >= 0)
+      action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + item.shortcut)));
     if (IsRadioChoice(item.choice)) {
       action->setCheckable(true);
       group->addAction(action);

@@ -10,11 +10,11 @@
 namespace tdplot {
 namespace {
 
-constexpr int kTick = 4;      // tick length, outside the picture
-constexpr int kGap = 2;       // between a tick and its label
-constexpr int kMarkGap = 2;   // between the picture and the marks
+constexpr int kTick = 4;     // tick length, outside the picture
+constexpr int kGap = 2;      // between a tick and its label
+constexpr int kMarkGap = 2;  // between the picture and the marks
 constexpr int kMarkHeight = 4;
-constexpr int kUnitGap = 6;   // between the last decade and the unit
+constexpr int kUnitGap = 6;  // between the last decade and the unit
 const QColor kMarkColour(208, 0, 0);
 
 }  // namespace

@@ -24,8 +24,7 @@ ViewSettings RememberedView() {
   for (const QString& key : settings.childKeys()) {
     const QVariant value = settings.value(key);
     // An unquoted "1, 1000 Hz" reads back as a list: it is the same text.
-    const QString text =
-        value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
+    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
     entries.push_back({key.toStdString(), text.toStdString()});
   }
   ViewFromEntries(entries, view);  // a damaged entry leaves the defaults

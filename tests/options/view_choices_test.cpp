@@ -89,7 +89,8 @@ TEST(ViewChoices, TypedChoices) {
     ExpectOneTickPerGroup(settings);
   }
   for (const auto& [choice, text] : {std::pair{ViewChoice::TimeSpanOther, "5 parsec"},
-                                     {ViewChoice::AmplitudeOther, "abc"}, {ViewChoice::FrequencyRangeOther, "10, 1"}}) {
+                                     {ViewChoice::AmplitudeOther, "abc"},
+                                     {ViewChoice::FrequencyRangeOther, "10, 1"}}) {
     ViewSettings settings;
     std::string error;
     EXPECT_FALSE(ApplyTypedChoice(choice, text, settings, error)) << text;

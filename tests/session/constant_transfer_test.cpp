@@ -19,12 +19,21 @@ TEST(ConstantTransfer, TellsConstantsFromFunctionsOfS) {
     const char* text;
     bool constant;
   } cases[] = {
-      {"0.5", true}, {"k=0.5", true}, {"Sin(1)", true}, {"Pi*E+I", true},
+      // clang-format off
+      {"0.5", true},
+      {"k=0.5", true},
+      {"Sin(1)", true},
+      {"Pi*E+I", true},
       {"k=k+1", true},    // every probe starts from the same k
       {"(s-s)+1", true},  // F is 1 everywhere, whatever the text says
-      {"s", false}, {"1/(s+1)", false}, {"Exp(-s)", false}, {"k*s", false}, {"s=3", true},
+      {"s=3", true},
+      {"s", false},
+      {"1/(s+1)", false},
+      {"Exp(-s)", false},
+      {"k*s", false},
       {"q", false},          // rejected: not known to be anything
       {"Exp(1000)", false},  // faults
+      // clang-format on
   };
   ResetEvaluator();
   SetVariable("k", {2, 0});

@@ -28,8 +28,8 @@ TEST(HelpTexts, ExamplesEvaluate) {
   ResetEvaluator();
   SetVariable("s", {0.5, 1});
   const std::string text = ExpressionSyntaxText();
-  for (const char* example : {"1/(s^2+0.1*s+1)", "Exp(-0.5*s)/(s+1)", "1/(s*Cosh(Sqrt(s)))", "k=4",
-                              "k/(s^2+k*s+k)", "(k=2)/s", "Exp(-s)", "Sqrt(s+1)", "s*(s+1)", "2^3^2"}) {
+  for (const char* example : {"1/(s^2+0.1*s+1)", "Exp(-0.5*s)/(s+1)", "1/(s*Cosh(Sqrt(s)))", "k=4", "k/(s^2+k*s+k)",
+                              "(k=2)/s", "Exp(-s)", "Sqrt(s+1)", "s*(s+1)", "2^3^2"}) {
     EXPECT_NE(text.find(example), std::string::npos) << example;
     Complex value;
     int offset = 0;
@@ -38,8 +38,7 @@ TEST(HelpTexts, ExamplesEvaluate) {
 }
 
 TEST(HelpTexts, ShortcutsInAColumnThenMenuLetters) {
-  EXPECT_EQ(KeyboardShortcutsText({{"Alt+P", "Plot"}, {"Ctrl+1", "Impulse Response"}},
-                                  {{"File", {{"X", "Exit"}}}}),
+  EXPECT_EQ(KeyboardShortcutsText({{"Alt+P", "Plot"}, {"Ctrl+1", "Impulse Response"}}, {{"File", {{"X", "Exit"}}}}),
             "Keyboard shortcuts\n\n"
             "Alt+P    Plot\n"
             "Ctrl+1   Impulse Response\n"

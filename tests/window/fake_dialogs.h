@@ -28,7 +28,7 @@ class FakeDialogs final : public Dialogs {
     return true;
   }
 
-  QStringList answers;  // the texts typed into AskText, in turn
+  QStringList answers;                   // the texts typed into AskText, in turn
   QList<QPair<QString, QString>> asked;  // title and the text offered
   QString savePath;
   std::function<void()> duringSave;
@@ -36,6 +36,5 @@ class FakeDialogs final : public Dialogs {
   QList<QPair<QString, MessageKind>> messages;
   QList<QPair<QString, QString>> texts;  // title and text of each text shown
 };
-
 
 }  // namespace tdplot::testing_support

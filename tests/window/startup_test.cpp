@@ -67,7 +67,9 @@ class StartupTest : public QObject {
   // The curve is there once the window is, at the view the options ask for.
   void expressionOnTheCommandLineIsPlotted() {
     TForm1 form;
-    StartWindow(form, Options(QStringList{"--response", "step", "--span", "auto", "--amplitude", "auto", "1/(1e-3*s+1)"}), {});
+    StartWindow(form,
+                Options(QStringList{"--response", "step", "--span", "auto", "--amplitude", "auto", "1/(1e-3*s+1)"}),
+                {});
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(!ChangesFromStartup(form.xmg->Bitmaps[0]).empty());
     QCOMPARE(form.Edit1->text(), QString("1/(1e-3*s+1)"));
