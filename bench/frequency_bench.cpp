@@ -19,11 +19,12 @@ void BM_FrequencyView(benchmark::State& state, std::size_t preset) {
   XImage3Store store{1};
   SetUpPlotArea(store);
   FrequencyPlots plots(store, 0);
+  const EvaluatorState variables{};
   const char* text = CircuitPresets()[preset].expression;
   std::vector<std::uint32_t> screen(kPictureWidth * kPictureHeight);
   for (auto _ : state) {
     plots.Clear();
-    const FrequencyPlotReport report = plots.Plot(text);
+    const FrequencyPlotReport report = plots.Plot(text, variables);
     ExpandToScreen(store.Bitmaps[0], screen);
     benchmark::DoNotOptimize(report.drawn);
     benchmark::DoNotOptimize(screen.data());

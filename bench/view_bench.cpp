@@ -3,7 +3,6 @@
 // check), and a redraw of all twelve presets at a new typed span.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 
 #include "bench/preset_formulas.h"
@@ -11,17 +10,20 @@
 #include "time_view/plot_command.h"
 #include "session/plot_session.h"
 #include "texts/presets.h"
-#include "expr/evaluator.h"
+#include "expr/expression.h"
+#include "expr/expression_function.h"
 #include "laplace/auto_span.h"
 
 namespace tdplot::bench {
 namespace {
 
 void BM_AutoSpan(benchmark::State& state, int preset) {
-  const char* text = CircuitPresets()[static_cast<std::size_t>(preset)].expression;
-  std::memcpy(CurrentExpression, text, std::strlen(text) + 1);
+  const Expression expression(CircuitPresets()[static_cast<std::size_t>(preset)].expression);
+  EvaluatorState variables{};
+  Complex value;
+  const ExpressionFunction F{&expression, &variables, &value, nullptr};
   for (auto _ : state) {
-    const AutoSpanChoice choice = ChooseAutoSpan(ExpressionTransferFunction, Response::Impulse);
+    const AutoSpanChoice choice = ChooseAutoSpan(FunctionOf(F), Response::Impulse);
     benchmark::DoNotOptimize(choice.span);
   }
 }

@@ -21,8 +21,8 @@
 #include "session/plot_session.h"
 #include "options/view_settings.h"
 #include "expr/evaluate_trapped.h"
-#include "expr/evaluator.h"
-#include "expr/float_traps.h"
+#include "expr/evaluator_state.h"
+#include "expr/expression.h"
 #include "texts/frequency_text.h"
 #include "laplace/time_grid.h"
 #include "picture_files/file_write.h"
@@ -61,13 +61,14 @@ void SayIfNothingWritten(const CliOptions& options, std::ostream& err) {
       << "\n";
 }
 
-// Runs one --eval; returns the error text, empty on success.
-std::string RunEvaluation(const CliEvaluation& evaluation, std::ostream& out) {
+// Runs one --eval against the session's variables; returns the error
+// text, empty on success.
+std::string RunEvaluation(const CliEvaluation& evaluation, EvaluatorState& variables, std::ostream& out) {
   if (evaluation.text.size() >= kExpressionCapacity) return ExpressionTooLongText(evaluation.text.size());
-  if (evaluation.at) SetVariable("s", *evaluation.at);
-  const TrappedEvaluation job = EvaluateTrapped(evaluation.text.c_str());
-  if (job.fault != CommandFault::None) return FaultMessage(job.fault);
-  if (job.status != StatusOk) return EvaluationErrorText(job.status, job.errorOffset);
+  if (evaluation.at) StoreVariable(variables, "s", 1, *evaluation.at);
+  const Expression expression(evaluation.text.c_str());
+  const TrappedEvaluation job = EvaluateTrapped(expression, variables);
+  if (job.Failed()) return job.Text();
   char line[80];
   std::snprintf(line, sizeof line, "%.17g %.17g\n", job.result.re, job.result.im);
   out << line;
@@ -136,7 +137,7 @@ int RunFrequencyView(const CliOptions& options, PlotSession& session, const Inde
     const FrequencyPlotReport report = session.Plot(options.expressions[i]).frequency;
     if (!report.drawn) {
       err << "tdplot-cli: " << options.expressions[i] << ": " << report.message << "\n";
-      for (const std::string& hint : RejectedTextHints(options.expressions[i], report.status)) {
+      for (const std::string& hint : RejectedTextHints(options.expressions[i], report.failure, session.Variables())) {
         err << "tdplot-cli: hint: " << hint << "\n";
       }
       failed = true;
@@ -190,10 +191,6 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   // What the window's status line adds to a failed Plot, one line each.
   const auto hint = [&](const std::string& text) { err << "tdplot-cli: hint: " << text << "\n"; };
 
-  for (const CliEvaluation& evaluation : options.evaluations) {
-    if (std::string error = RunEvaluation(evaluation, out); !error.empty()) report(evaluation.text, error);
-  }
-
   // Both pictures, as the window keeps them: the time view in bitmap 0,
   // the frequency view in bitmap 1.
   XImage3Store store(2);
@@ -202,6 +199,13 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   PlotSession session(store, 1);
   session.Clear();
   session.SetView(options.view);
+
+  // The evaluations first, in the variables the expressions then plot with.
+  for (const CliEvaluation& evaluation : options.evaluations) {
+    if (std::string error = RunEvaluation(evaluation, session.Variables(), out); !error.empty()) {
+      report(evaluation.text, error);
+    }
+  }
   if (options.view.view == ViewKind::Frequency) {
     const int status = RunFrequencyView(options, session, store.Bitmaps[1], out, err);
     return failed && status == 0 ? 1 : status;
@@ -219,7 +223,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     if (plot.outcome.sampled) AppendSamples(csv, i, plot.sampledAt, plot.samples);
     if (plot.outcome.kind != PlotOutcome::Drawn) {
       report(expression, plot.outcome.message);
-      for (const std::string& text : PlotFailureHints(expression, plot)) hint(text);
+      for (const std::string& text : PlotFailureHints(expression, plot, session.Variables())) hint(text);
       if (plot.autoAmplitudeFits) hint(kAutoAmplitudeHint);
       continue;
     }

@@ -3,17 +3,22 @@
 #pragma once
 
 #include "expr/complex.h"
-#include "expr/float_traps.h"
+#include "expr/evaluator_state.h"
+#include "expr/expression.h"
+#include "expr/failure.h"
 
 namespace tdplot {
 
-struct TrappedEvaluation {
-  CommandFault fault = CommandFault::None;
-  int status = -1;       // the evaluator's status when no fault ended it
-  int errorOffset = 0;   // written by the evaluator on a failing status
+// How it ended (status -1 when a fault ended it: no status came back) and
+// the result, which after a failure or a fault holds what the evaluation
+// had computed.
+struct TrappedEvaluation : Failure {
   Complex result;
 };
 
+// The text against the module state (evaluator.h).
 TrappedEvaluation EvaluateTrapped(const char* text);
+// A parsed expression against a state.
+TrappedEvaluation EvaluateTrapped(const Expression& expression, EvaluatorState& state);
 
 }  // namespace tdplot

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "expr/evaluator.h"
+
 namespace tdplot {
 
 // Sized by its texts, so a missing or extra one fails the build below.
@@ -20,17 +22,6 @@ const char* const StatusMessages[] = {
     "Empty expression",            // StatusEmptyExpression
 };
 static_assert(std::size(StatusMessages) == kStatusCount, "one message per status");
-
-// All records free, each 0+0i.
-VariableRecord VariableTable[MaxVariables] = {};
-
-VariableRecord ConstantTable[ConstantCount + 1] = {
-    {"ans", {0.0, 0.0}},
-    {"Pi", {3.141592653589793, 0.0}},
-    {"E", {2.718281828459045, 0.0}},
-    {"I", {0.0, 1.0}},
-    {"", {0.0, 0.0}},
-};
 
 const FunctionRecord FunctionTable[FunctionCount + 1] = {
     {"Sin", 1, &tdplot::sin, nullptr, nullptr, nullptr},

@@ -1,10 +1,10 @@
-// The evaluator's fixed tables: user variables, built-in constants and
-// named functions.  Internal to the evaluator; callers go through
+// The evaluator's fixed tables: the named functions and the status texts.
+// Internal to the evaluator; callers go through expression.h and
 // evaluator.h.
 #pragma once
 
 #include "expr/complex.h"
-#include "expr/evaluator.h"
+#include "expr/evaluator_state.h"
 
 namespace tdplot {
 
@@ -24,15 +24,8 @@ struct FunctionRecord {
   Handler4 handler4;
 };
 
-inline constexpr int ConstantCount = 4;
 inline constexpr int FunctionCount = 9;
-// Index of "ans" in ConstantTable: it takes every successful result.
-inline constexpr int AnsRecord = 0;
 
-// Records never move; a store takes the free record with the lowest index.
-extern VariableRecord VariableTable[MaxVariables];
-// "ans", "Pi", "E", "I", then the end record.
-extern VariableRecord ConstantTable[ConstantCount + 1];
 // Searched in this order; then the end record.
 extern const FunctionRecord FunctionTable[FunctionCount + 1];
 

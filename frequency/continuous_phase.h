@@ -36,7 +36,7 @@ inline constexpr int kPhaseBudget = 60000;
 inline constexpr int kBisectionLevels = 48;
 
 struct PhaseWalk {
-  TransferFunction F = nullptr;
+  TransferFunction F;
   JwPoint last;        // the latest point reached, present
   double phase = 0;    // radians at last; NaN once unresolved
   int evaluations = 0; // spent on bisection, against kPhaseBudget

@@ -1,11 +1,10 @@
 #include "frequency_view/frequency_plots.h"
 
-
-#include "session/evaluation_scope.h"
+#include "expr/evaluate_trapped.h"
+#include "expr/expression_function.h"
 #include "time_view/messages.h"
 #include "time_view/plot_command.h"
 #include "texts/text_format.h"
-#include "expr/evaluate_trapped.h"
 #include "frequency_view/frequency_picture.h"
 
 namespace tdplot {
@@ -13,11 +12,19 @@ namespace {
 
 int UnitIndex(FrequencyUnit unit) { return unit == FrequencyUnit::Hertz ? 1 : 0; }
 
-// Puts the evaluator where the curve's Plot found it.
-void Select(const FrequencyCurve& curve) {
-  RestoreEvaluatorState(curve.before);
-  SelectExpression(curve.text);
-}
+// F of a curve, evaluated from a copy of the variables its Plot started
+// from; one copy serves the evaluations of one step, which see what the
+// earlier ones of that step assigned.
+struct CurveFunction {
+  explicit CurveFunction(const FrequencyCurve& curve) : state(curve.before), F{&curve.expression, &state, &value, nullptr} {}
+  CurveFunction(const CurveFunction&) = delete;
+  CurveFunction& operator=(const CurveFunction&) = delete;
+  TransferFunction Function() const { return FunctionOf(F); }
+
+  EvaluatorState state;
+  Complex value;
+  ExpressionFunction F;
+};
 
 FrequencyRange FromAuto(const AutoRange& a, FrequencyUnit unit) {
   return {static_cast<double>(a.low), static_cast<double>(a.high), unit};
@@ -42,8 +49,8 @@ RowTable FrequencyPlots::Rows() const { return store_.RowTables[static_cast<std:
 const AutoRange& FrequencyPlots::AutoRangeOf(FrequencyCurve& curve, FrequencyUnit unit) {
   const int u = UnitIndex(unit);
   if (!curve.hasAutoRange[u]) {
-    Select(curve);
-    curve.autoRange[u] = ChooseAutoRange(ExpressionTransferFunction, curve.scan, unit);
+    const CurveFunction F(curve);
+    curve.autoRange[u] = ChooseAutoRange(F.Function(), curve.scan, unit);
     curve.hasAutoRange[u] = true;
   }
   return curve.autoRange[u];
@@ -65,9 +72,9 @@ FrequencyRange FrequencyPlots::RangeFor(FrequencyCurve* extra) {
 
 void FrequencyPlots::Fit(FrequencyCurve& curve, const FrequencyRange& range) {
   if (curve.columns.range == range && curve.columns.evaluations > 0) return;
-  Select(curve);
-  ComputeColumns(ExpressionTransferFunction, curve.scan, range, curve.columns);
-  curve.readouts = ComputeReadouts(ExpressionTransferFunction, curve.scan, curve.columns);
+  const CurveFunction F(curve);
+  ComputeColumns(F.Function(), curve.scan, range, curve.columns);
+  curve.readouts = ComputeReadouts(F.Function(), curve.scan, curve.columns);
 }
 
 void FrequencyPlots::Render() {
@@ -88,37 +95,38 @@ void FrequencyPlots::Clear() {
   Render();
 }
 
-FrequencyPlotReport FrequencyPlots::Plot(std::string_view text) {
+FrequencyPlotReport FrequencyPlots::Plot(std::string_view text, const EvaluatorState& variables) {
   FrequencyPlotReport report;
   if (text.size() >= kExpressionCapacity) {
     report.message = ExpressionTooLongText(text.size());
     return report;
   }
-  const EvaluationScope scope;
   auto curve = std::make_unique<FrequencyCurve>();
   curve->text = std::string(text);
-  curve->before = SaveEvaluatorState();
+  curve->expression.Parse(curve->text.c_str());
+  curve->before = variables;
 
   // A text the evaluator refuses wherever s lies fails with its message.
   // A division by zero stops the evaluation before it reaches the rest of
   // the text: then a second point looks further.
-  SelectExpression(text);
+  EvaluatorState probed = variables;
   for (const double w : {1.0, 2.718281828459045}) {
-    SetVariable("s", Complex(0.0, w));
-    const TrappedEvaluation probe = EvaluateTrapped(CurrentExpression);
+    StoreVariable(probed, "s", 1, Complex(0.0, w));
+    const TrappedEvaluation probe = EvaluateTrapped(curve->expression, probed);
     if (probe.fault != CommandFault::None || probe.status != StatusDivideByZero) {
       if (probe.fault == CommandFault::None && RejectsText(probe.status)) {
-        report.status = probe.status;
-        report.errorOffset = probe.errorOffset;
-        report.message = EvaluationErrorText(probe.status, probe.errorOffset);
+        report.failure = probe;
+        report.message = report.failure.Text();
         return report;
       }
       break;
     }
   }
 
-  RestoreEvaluatorState(curve->before);
-  curve->scan = ScanJw(ExpressionTransferFunction);
+  {
+    const CurveFunction F(*curve);
+    curve->scan = ScanJw(F.Function());
+  }
   const FrequencyRange range = RangeFor(curve.get());
   Fit(*curve, range);
   if (!curve->columns.AnyValue()) {
@@ -137,7 +145,6 @@ FrequencyPlotReport FrequencyPlots::Plot(std::string_view text) {
 }
 
 void FrequencyPlots::SetSettings(const FrequencySettings& settings) {
-  const EvaluationScope scope;
   settings_ = settings;
   range_ = curves_.empty() && settings_.autoRange ? FrequencyRange{-1, 1, settings_.unit} : RangeFor(nullptr);
   for (const auto& curve : curves_) Fit(*curve, range_);
@@ -145,9 +152,8 @@ void FrequencyPlots::SetSettings(const FrequencySettings& settings) {
 }
 
 FrequencyValue FrequencyPlots::ValueAt(const FrequencyCurve& curve, double w) const {
-  const EvaluationScope scope;
-  Select(curve);
-  return ValueAtFrequency(ExpressionTransferFunction, curve.scan, w);
+  const CurveFunction F(curve);
+  return ValueAtFrequency(F.Function(), curve.scan, w);
 }
 
 }  // namespace tdplot

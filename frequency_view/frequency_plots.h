@@ -3,13 +3,12 @@
 // the store.  The window and tdplot-cli both plot through it, so their
 // frequency pictures come out the same.
 //
-// A curve keeps its text and the evaluator's state before its Plot, its
-// scan (from which its Auto range and readouts come) and its columns at the
-// range shown.  Auto fits every curve (their ranges joined, at most 8
+// A curve keeps its text parsed, the variables its Plot started from, its
+// scan (from which its Auto range and readouts come) and its columns at
+// the range shown.  Auto fits every curve (their ranges joined, at most 8
 // decades, keeping the low end); the scales hold every curve.  A redraw at
-// an unchanged range evaluates nothing.  Every evaluation runs inside an
-// EvaluationScope: the variables, "ans" and the latest expression are as
-// they were before.
+// an unchanged range evaluates nothing.  Every evaluation runs against a
+// copy of the curve's variables: the view changes no one else's.
 #pragma once
 
 #include <memory>
@@ -18,7 +17,9 @@
 #include <vector>
 
 #include "options/view_settings.h"
-#include "expr/evaluator.h"
+#include "expr/evaluator_state.h"
+#include "expr/expression.h"
+#include "expr/failure.h"
 #include "frequency/auto_range.h"
 #include "frequency_view/frequency_axes.h"
 #include "frequency/frequency_columns.h"
@@ -29,7 +30,8 @@ namespace tdplot {
 
 struct FrequencyCurve {
   std::string text;
-  EvaluatorState before;
+  Expression expression;
+  EvaluatorState before;  // the variables its Plot started from
   FrequencyScan scan;
   AutoRange autoRange[2];      // by unit: rad/s, Hz
   bool hasAutoRange[2] = {false, false};
@@ -40,8 +42,7 @@ struct FrequencyCurve {
 struct FrequencyPlotReport {
   bool drawn = false;
   std::string message;  // why not, when not drawn
-  int status = 0;       // the evaluator's status for a text it rejects
-  int errorOffset = 0;
+  Failure failure;      // the evaluator's status and offset for a text it rejects
   // When drawn: the new curve (owned by the view).
   const FrequencyCurve* curve = nullptr;
 };
@@ -62,9 +63,10 @@ class FrequencyPlots {
 
   // Blanks the picture at the settings' range and forgets every curve.
   void Clear();
-  // Adds text's curve; on any outcome but drawn the picture and the curves
-  // are as they were.
-  FrequencyPlotReport Plot(std::string_view text);
+  // Adds text's curve, evaluated from the given variables (the user's,
+  // which stay as they are); on any outcome but drawn the picture and the
+  // curves are as they were.
+  FrequencyPlotReport Plot(std::string_view text, const EvaluatorState& variables);
   // Redraws every curve at new settings.
   void SetSettings(const FrequencySettings& settings);
   // Magnitude and phase of a curve at w (rad/s), by the phase convention

@@ -21,8 +21,14 @@
 //   - on a failure status, -1 <= errorOffset < length, -1 only for an
 //     empty text; status 9 exactly when the text is empty or blank;
 //   - evaluating the same text again after resetting gives the same
-//     outcome, bit for bit: nothing that a fault or a failure left behind in
-//     the scanner state leaks into the next evaluation.
+//     outcome, bit for bit: nothing that a fault or a failure left behind
+//     leaks into the next evaluation;
+//   - the parsed tree agrees with the evaluator that computed while it
+//     parsed (tests/expr/reference_evaluator.h): the same fault or status
+//     and offset, the same variables and "ans" afterwards, and without a
+//     fault the same result (any NaN equal to any NaN: which NaN a step
+//     with two NaN operands passes on is the compiler's choice).
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -31,6 +37,7 @@
 #include "expr/evaluator.h"
 #include "expr/float_traps.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/expr/reference_evaluator.h"
 
 namespace tdplot {
 namespace {
@@ -53,6 +60,40 @@ bool IsBlank(const char* text) {
 
 bool SameBits(Complex a, Complex b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+bool SameValue(double a, double b) { return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameValue(Complex a, Complex b) { return SameValue(a.re, b.re) && SameValue(a.im, b.im); }
+
+bool SameVariables(const EvaluatorState& a, const EvaluatorState& b) {
+  for (int i = 0; i < MaxVariables; ++i) {
+    if (std::strncmp(a.variables[i].name, b.variables[i].name, sizeof a.variables[i].name) != 0 ||
+        !SameValue(a.variables[i].value, b.variables[i].value)) {
+      return false;
+    }
+  }
+  return SameValue(a.ans, b.ans);
+}
+
+// The tree's outcome (EvaluateFresh, the module state after it) against
+// the reference's from the same start.
+void CheckAgainstReference(const char* text, bool bindS, Complex s, const TrappedEvaluation& tree) {
+  EvaluatorState start{};
+  if (bindS) StoreVariable(start, "s", 1, s);
+  reference::RestoreState(start);
+  TrappedEvaluation old;
+  old.status = -1;
+  old.fault = RunTrapped([text, &old] { old.status = reference::EvaluateExpression(text, old.result, old.offset); });
+  FuzzRequire(old.fault == tree.fault && old.status == tree.status,
+              "tree: fault %d status %d; reference: fault %d status %d", static_cast<int>(tree.fault), tree.status,
+              static_cast<int>(old.fault), old.status);
+  if (tree.fault == CommandFault::None && tree.status != StatusOk) {
+    FuzzRequire(old.offset == tree.offset, "tree stops at %d, reference at %d", tree.offset, old.offset);
+  }
+  if (tree.fault == CommandFault::None) {
+    FuzzRequire(SameValue(old.result, tree.result), "tree gives %g%+gi, reference %g%+gi", tree.result.re,
+                tree.result.im, old.result.re, old.result.im);
+  }
+  FuzzRequire(SameVariables(reference::SaveState(), SaveEvaluatorState()), "the variables or ans differ");
+}
 void CheckOutcome(const TrappedEvaluation& o, const char* text, int length) {
   const bool isFault = o.fault == CommandFault::InvalidOperation || o.fault == CommandFault::DivideByZero ||
                        o.fault == CommandFault::Overflow;
@@ -64,10 +105,10 @@ void CheckOutcome(const TrappedEvaluation& o, const char* text, int length) {
               "status %d for a text that is%s blank (length %d)", o.status, IsBlank(text) ? "" : " not",
               length);
   if (o.status == StatusOk) return;
-  FuzzRequire(o.errorOffset >= -1 && o.errorOffset < length, "status %d: errorOffset %d outside -1..%d",
-              o.status, o.errorOffset, length - 1);
-  FuzzRequire(o.errorOffset != -1 || length == 0, "status %d: errorOffset -1 for a text of length %d",
-              o.status, length);
+  FuzzRequire(o.offset >= -1 && o.offset < length, "status %d: errorOffset %d outside -1..%d", o.status, o.offset,
+              length - 1);
+  FuzzRequire(o.offset != -1 || length == 0, "status %d: errorOffset -1 for a text of length %d", o.status,
+              length);
 }
 
 }  // namespace
@@ -104,11 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "second evaluation differs: fault %d status %d, before fault %d status %d",
               static_cast<int>(again.fault), again.status, static_cast<int>(first.fault), first.status);
   if (first.fault == CommandFault::None && first.status != StatusOk) {
-    FuzzRequire(again.errorOffset == first.errorOffset, "second evaluation stops at %d, before at %d",
-                again.errorOffset, first.errorOffset);
+    FuzzRequire(again.offset == first.offset, "second evaluation stops at %d, before at %d", again.offset,
+                first.offset);
   }
   if (first.fault == CommandFault::None && first.status == StatusOk) {
     FuzzRequire(SameBits(again.result, first.result), "second evaluation gives another value");
   }
+  CheckAgainstReference(text, bindS, s, again);
   return 0;
 }

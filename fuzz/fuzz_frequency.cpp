@@ -2,8 +2,9 @@
 // window and tdplot-cli run it (the frequency plots of a session), and the
 // drawing of its curve into a 400 x 256 picture surrounded by a guard band.
 // Checks:
-//   - a Plot leaves the variables, "ans", CurrentExpression and
-//     TransferValue as it found them, and the traps masked;
+//   - a Plot leaves the variables it starts from, the module's state,
+//     CurrentExpression and TransferValue as it found them, and the traps
+//     masked;
 //   - drawn exactly when there is no message; a curve that is not drawn
 //     leaves the picture as it was;
 //   - the picture holds only the palette indices 0, 2, 10 and 14;
@@ -130,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int traps = fegetexcept();
 
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const FrequencyPlotReport report = plots.Plot(text);
+  const FrequencyPlotReport report = plots.Plot(text, state);
 
   FuzzRequire(SameState(SaveEvaluatorState(), state), "the frequency view changed the variables or ans");
   FuzzRequire(std::strcmp(CurrentExpression, "before") == 0, "the frequency view changed CurrentExpression");

@@ -11,8 +11,9 @@
 //   - a Plot report agrees with itself: Drawn exactly when there is no
 //     message, a check only for a drawn curve, an Auto amplitude within its
 //     range and a span within the accepted one;
-//   - a redraw leaves the variables, "ans", CurrentExpression and the
-//     floating-point traps as it found them;
+//   - a redraw leaves the session's variables and "ans", the module's
+//     state and CurrentExpression (neither of which a session uses) and
+//     the floating-point traps as it found them;
 //   - redrawing at the first view again gives the picture the Plots left:
 //     drawing curve by curve and rendering all at once must agree.
 // A crash, a hang, a sanitizer finding or a leak is a finding too.
@@ -81,12 +82,14 @@ void CheckReport(const PlotReport& report, const ViewSettings& view) {
 ViewReport Redraw(PlotSession& session, const ViewSettings& view) {
   char expression[kExpressionCapacity];
   std::memcpy(expression, CurrentExpression, sizeof expression);
-  const EvaluatorState state = SaveEvaluatorState();
+  const EvaluatorState variables = session.Variables();
+  const EvaluatorState module = SaveEvaluatorState();
   const int traps = fegetexcept();
   const ViewReport report = session.SetView(view);
   FuzzRequire(std::memcmp(expression, CurrentExpression, sizeof expression) == 0,
               "a redraw changed CurrentExpression");
-  FuzzRequire(SameState(SaveEvaluatorState(), state), "a redraw changed the variables or ans");
+  FuzzRequire(SameState(session.Variables(), variables), "a redraw changed the session's variables or ans");
+  FuzzRequire(SameState(SaveEvaluatorState(), module), "a redraw changed the module's variables or ans");
   FuzzRequire(fegetexcept() == traps && !InsideTrappedRegion(), "a redraw left the traps at %#x (before: %#x)",
               static_cast<unsigned>(fegetexcept()), static_cast<unsigned>(traps));
   CheckScale(report.scale, view);

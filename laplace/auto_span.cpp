@@ -91,14 +91,17 @@ struct Judged {
   int power = 0;
 };
 
-// F for the Euler calls, which take a plain callback.
-TransferFunction g_F = nullptr;
-Complex FOverS(Complex s) { return g_F(s) / s; }
-Complex FItself(Complex s) { return g_F(s); }
-Complex FTimesS(Complex s) { return g_F(s) * s; }
-
-// The Euler callbacks by power of s.
-constexpr TransferFunction kEulerForms[] = {FOverS, FItself, FTimesS};
+// F times s^power for the Euler inversion: F itself is the context.
+TransferFunction TimesPowerOfS(const TransferFunction& F, int power) {
+  switch (power) {
+    case -1:
+      return {[](const void* f, Complex s) { return (*static_cast<const TransferFunction*>(f))(s) / s; }, &F};
+    case 1:
+      return {[](const void* f, Complex s) { return (*static_cast<const TransferFunction*>(f))(s) * s; }, &F};
+    default:
+      return F;
+  }
+}
 
 // Step 1: the impulse response, the step response and the derivative of
 // the impulse response at every scan time.
@@ -217,8 +220,9 @@ int RoughSettling(const Series& s, const Deviation& d, double& peak) {
 
 // Step 5, refined: the first time of c/10 .. 10c from which the Euler
 // curve stays within the fine band; NaN when it is outside at 10c.
-double FineSettling(int& evaluations, Judged judged, int rough, const Deviation& d, double peak) {
-  const TransferFunction g = kEulerForms[judged.power + 1];
+double FineSettling(const TransferFunction& F, int& evaluations, Judged judged, int rough, const Deviation& d,
+                    double peak) {
+  const TransferFunction g = TimesPowerOfS(F, judged.power);
   constexpr int kPoints = 2 * kRefineReach + 1;
   bool dropped[kPoints] = {};
   int outside = -1;  // the first point, walking down from 10c, outside the band
@@ -276,8 +280,9 @@ double ScanPeriod(const Series& s, const Deviation& d) {
 
 // Step 4, confirmed: the deviation from three to five periods still above
 // 5 % of the peak.
-bool OscillationLasts(int& evaluations, Judged judged, double period, const Deviation& d) {
-  const TransferFunction g = kEulerForms[judged.power + 1];
+bool OscillationLasts(const TransferFunction& F, int& evaluations, Judged judged, double period,
+                      const Deviation& d) {
+  const TransferFunction g = TimesPowerOfS(F, judged.power);
   bool dropped[kConfirmPoints] = {};
   double largest = 0;
   auto body = [&](int i) {
@@ -329,7 +334,6 @@ double LargestUnstableRealPole(TransferFunction F, int& evaluations) {
 }
 
 AutoSpanChoice ChooseAutoSpan(TransferFunction F, Response response) {
-  g_F = F;
   AutoSpanChoice choice;
   int& evaluations = choice.evaluations;
   Series impulse, step, slope;
@@ -355,13 +359,13 @@ AutoSpanChoice ChooseAutoSpan(TransferFunction F, Response response) {
 
   const Deviation d = DeviationOf(s);
   double span = HUGE_VAL;
-  if (const double period = ScanPeriod(s, d); period > 0 && OscillationLasts(evaluations, judged, period, d)) {
+  if (const double period = ScanPeriod(s, d); period > 0 && OscillationLasts(F, evaluations, judged, period, d)) {
     span = NiceAtOrBelow(kPeriodsShown * period);
     choice.rule = SpanRule::Oscillation;
   }
   double peak = 0;
   if (const int rough = RoughSettling(s, d, peak); rough >= 0) {
-    const double settled = FineSettling(evaluations, judged, rough, d, peak);
+    const double settled = FineSettling(F, evaluations, judged, rough, d, peak);
     if (!std::isnan(settled) && NiceAtOrAbove(settled) < span) {
       span = NiceAtOrAbove(settled);
       choice.rule = SpanRule::Settling;

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "expr/complex.h"
+#include "expr/transfer_function.h"
 
 namespace tdplot {
 
-// F(s): a plain callback, no context, no status; whatever it returns is used.
-using TransferFunction = Complex (*)(Complex s);
+// F(s) comes as a TransferFunction (a call and its context), with no
+// status: whatever it returns is used.
 
 // The approximant has ten poles in five conjugate pairs; the formulas use
 // the upper one of each pair.

@@ -1,11 +1,6 @@
 #include "session/constant_transfer.h"
 
-#include <string>
-
 #include "expr/evaluate_trapped.h"
-#include "expr/evaluator.h"
-#include "session/evaluation_scope.h"
-#include "time_view/plot_command.h"
 
 namespace tdplot {
 namespace {
@@ -19,17 +14,13 @@ constexpr Complex kProbes[] = {{0.7310585786, 0.2689414214},
 
 }  // namespace
 
-bool IndependentOfS(std::string_view text) {
-  if (text.size() >= kExpressionCapacity) return false;
-  const EvaluationScope scope;
-  const EvaluatorState start = SaveEvaluatorState();
-  const std::string terminated(text);
+bool IndependentOfS(const Expression& expression, const EvaluatorState& variables) {
   Complex first;
   for (const Complex& s : kProbes) {
-    // Every probe from the same state: "k=k+1" is constant too.
-    RestoreEvaluatorState(start);
-    SetVariable("s", s);
-    const TrappedEvaluation value = EvaluateTrapped(terminated.c_str());
+    // Every probe from the same variables: "k=k+1" is constant too.
+    EvaluatorState state = variables;
+    StoreVariable(state, "s", 1, s);
+    const TrappedEvaluation value = EvaluateTrapped(expression, state);
     if (value.fault != CommandFault::None || value.status != StatusOk) return false;
     if (&s == kProbes) {
       first = value.result;

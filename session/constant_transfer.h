@@ -12,8 +12,8 @@
 // constant; a text that fails or faults at any point does not.
 #pragma once
 
-#include <string_view>
-
+#include "expr/evaluator_state.h"
+#include "expr/expression.h"
 #include "options/view_settings.h"
 
 namespace tdplot {
@@ -23,8 +23,8 @@ namespace tdplot {
 // is the constant itself; any other impulse view has nothing to draw.
 bool DrawsConstantF(const ViewSettings& settings);
 
-// Leaves the variables, "ans", the latest expression and its value as it
-// found them.  A text too long for the expression buffer is not constant.
-bool IndependentOfS(std::string_view text);
+// Whether the parsed text gives one value wherever s lies, evaluated from
+// the user's variables (each probe from a copy of them: nothing changes).
+bool IndependentOfS(const Expression& expression, const EvaluatorState& variables);
 
 }  // namespace tdplot

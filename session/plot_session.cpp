@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "expr/expression_function.h"
+#include "session/constant_transfer.h"
 #include "time_view/check_command.h"
 #include "time_view/messages.h"
-#include "session/constant_transfer.h"
-#include "session/evaluation_scope.h"
 #include "time_view/plot_area.h"
 #include "time_view/run2_command.h"
 #include "laplace/auto_span.h"
@@ -14,12 +14,6 @@ namespace tdplot {
 namespace {
 
 constexpr int ResponseIndex(Response response) { return response == Response::Step ? 1 : 0; }
-
-// Puts the evaluator where the curve's Plot found it.
-void Select(const SessionCurve& curve) {
-  RestoreEvaluatorState(curve.before);
-  SelectExpression(curve.text);
-}
 
 bool SameSampling(const PlotScale& a, const PlotScale& b) { return a.span == b.span && a.response == b.response; }
 
@@ -40,12 +34,12 @@ PlotOutcome NothingToDraw() {
 
 PlotSession::PlotSession(XImage3Store& store) : store_(store) {}
 
+bool PlotSession::Refused(const SessionCurve& curve) const { return curve.constant && !DrawsConstantF(settings_); }
+
 PlotSession::PlotSession(XImage3Store& store, int frequencyBitmap)
     : store_(store), frequency_(std::make_unique<FrequencyPlots>(store, frequencyBitmap)) {}
 
 RowTable PlotSession::Rows() const { return store_.RowTables[0].data(); }
-
-bool PlotSession::Refused(const SessionCurve& curve) const { return curve.constant && !DrawsConstantF(settings_); }
 
 const SessionCurve* PlotSession::Latest() const {
   if (latest_ < 0) return nullptr;
@@ -69,9 +63,10 @@ std::string PlotSession::Run2() {
 double PlotSession::AutoSpanOf(SessionCurve& curve, Response response) {
   double& span = curve.autoSpan[ResponseIndex(response)];
   if (std::isnan(span)) {
-    const EvaluationScope scope;
-    Select(curve);
-    span = ChooseAutoSpan(ExpressionTransferFunction, response).span;
+    EvaluatorState state = curve.before;
+    Complex value;
+    const ExpressionFunction F{&curve.expression, &state, &value, nullptr};
+    span = ChooseAutoSpan(FunctionOf(F), response).span;
   }
   return span;
 }
@@ -89,8 +84,9 @@ double PlotSession::SpanFor(const ViewSettings& settings, SessionCurve* extra) {
 
 bool PlotSession::SampleAt(SessionCurve& curve, const PlotScale& scale) {
   if (SameSampling(curve.sampledAt, scale)) return false;
-  Select(curve);
-  curve.sampling = SampleResponse(curve.text, scale, curve.samples);
+  curve.sampled = curve.before;
+  Complex value;
+  curve.sampling = SampleResponse(curve.expression, curve.sampled, value, scale, curve.samples);
   curve.sampledAt = scale;
   curve.hasSecond = false;
   return true;
@@ -110,7 +106,7 @@ double PlotSession::AutoFullScale(const PlotScale& scale, const SessionCurve* ex
   return fullScale;
 }
 
-void PlotSession::Show(SessionCurve& curve, bool selected) {
+void PlotSession::Show(SessionCurve& curve, bool justSampled) {
   curve.outcome = curve.sampling.sampled ? FitToScale(curve.samples, scale_) : curve.sampling;
   curve.shown = curve.outcome.kind == PlotOutcome::Drawn;
   if (!curve.shown) return;
@@ -118,8 +114,7 @@ void PlotSession::Show(SessionCurve& curve, bool selected) {
   if (!curve.hasSecond) {
     // The check evaluates F as the curve's Plot did: after its sampling
     // when it was just sampled, else from where its Plot started.
-    if (!selected) Select(curve);
-    curve.second = SecondMethodCurve(scale_);
+    curve.second = SecondMethodCurve(curve.expression, justSampled ? curve.sampled : curve.before, scale_);
     curve.hasSecond = true;
   }
   curve.check = CompareAtScale(curve.samples, curve.second, scale_);
@@ -146,23 +141,32 @@ void PlotSession::Render(std::vector<LeftOutCurve>& leftOut) {
 
 PlotReport PlotSession::Plot(std::string_view text) {
   PlotReport report;
-  // The frequency view first: it leaves the evaluator as it found it, so
-  // its curve starts from the state the time view's Plot starts from.
-  if (frequency_) report.frequency = frequency_->Plot(text);
+  // The frequency view first: it leaves the variables alone, so its curve
+  // starts from the variables the time view's Plot starts from.
+  if (frequency_) report.frequency = frequency_->Plot(text, variables_);
   auto curve = std::make_unique<SessionCurve>();
   curve->text = std::string(text);
-  curve->before = SaveEvaluatorState();
-  curve->constant = IndependentOfS(text);
+  curve->before = variables_;
+  const bool fits = text.size() < kExpressionCapacity;
+  if (fits) curve->expression.Parse(curve->text.c_str());
+  curve->constant = fits && IndependentOfS(curve->expression, curve->before);
 
   PlotScale target = scale_;
   target.response = settings_.response;
   target.rangeChecked = !settings_.autoAmplitude;
   if (!settings_.autoAmplitude) target.fullScale = settings_.fullScale;
   // A text too long to plot has no Auto span to find.
-  if (text.size() < kExpressionCapacity) target.span = SpanFor(settings_, curve.get());
+  if (fits) target.span = SpanFor(settings_, curve.get());
 
-  // The new curve first: when it fails, nothing else changes.
-  curve->sampling = SampleResponse(text, target, curve->samples);
+  // The new curve first: when it fails, no curve changes.  Its sampling
+  // runs against the user's variables, which keep what it leaves.
+  if (fits) {
+    Complex value;
+    curve->sampling = SampleResponse(curve->expression, variables_, value, target, curve->samples);
+    curve->sampled = variables_;
+  } else {
+    curve->sampling = TooLongOutcome(text.size());
+  }
   curve->sampledAt = target;
   report.outcome = curve->sampling;
   report.sampledAt = target;
@@ -177,8 +181,6 @@ PlotReport PlotSession::Plot(std::string_view text) {
     return report;
   }
 
-  // What Plot alone leaves behind, whatever the redraw evaluates.
-  const EvaluationScope afterPlot;
   if (settings_.autoAmplitude) {
     for (const auto& old : curves_) SampleAt(*old, target);
     target.fullScale = AutoFullScale(target, curve.get());
@@ -217,7 +219,6 @@ PlotReport PlotSession::Plot(std::string_view text) {
 }
 
 ViewReport PlotSession::SetView(const ViewSettings& settings) {
-  const EvaluationScope scope;
   ViewReport report;
   const bool frequencyChanged = !(settings.frequency == settings_.frequency);
   if (frequency_ && frequencyChanged) frequency_->SetSettings(settings.frequency);

@@ -2,13 +2,17 @@
 // at.  The window and tdplot-cli both plot, check and redraw through it,
 // so that a picture, its checks and its scale come out the same in both.
 //
+// The session owns the user's variables and "ans": each Plot evaluates its
+// text against them, so that what one text stores the next one reads, as
+// typed one after the other.  Everything else evaluates against copies.
+//
 // A curve is kept as what it takes to draw it again at any view: its text
-// and the evaluator's state before its Plot (variables and "ans", so that
-// "k=0.5" before "k/(s+1)" still holds when the curve is redrawn).  For
-// the view it was last drawn at it also keeps its samples and the second
-// method's curve, so that a redraw that only changes the amplitude
-// evaluates nothing again.  Rendering a view is Clear, then every curve and
-// every Run2 again in their order, each re-checked.
+// parsed and the variables before its Plot (so that "k=0.5" before
+// "k/(s+1)" still holds when the curve is redrawn).  For the view it was
+// last drawn at it also keeps its samples and the second method's curve,
+// so that a redraw that only changes the amplitude evaluates nothing
+// again.  Rendering a view is Clear, then every curve and every Run2 again
+// in their order, each re-checked.
 //
 // The picture is bitmap 0 of the store; it must be set up (SetUpPlotArea).
 // A session may also keep the frequency view (frequency_plots.h) in a
@@ -28,7 +32,8 @@
 #include "time_view/plot_command.h"
 #include "time_view/plot_scale.h"
 #include "options/view_settings.h"
-#include "expr/evaluator.h"
+#include "expr/evaluator_state.h"
+#include "expr/expression.h"
 #include "laplace/curve_check.h"
 #include "ximage3/ximage3_store.h"
 
@@ -36,7 +41,11 @@ namespace tdplot {
 
 struct SessionCurve {
   std::string text;
-  EvaluatorState before;
+  Expression expression;
+  EvaluatorState before;  // the user's variables when its Plot started
+  // The variables as its latest sampling left them: its check starts from
+  // there when it follows that sampling.
+  EvaluatorState sampled;
   // The text does not depend on s (constant_transfer.h): only views that
   // draw a constant F show it.
   bool constant = false;
@@ -108,19 +117,24 @@ class PlotSession {
   int CurveCount() const { return static_cast<int>(curves_.size()); }
   // The frequency view, or nullptr when the session does not keep one.
   const FrequencyPlots* Frequency() const { return frequency_.get(); }
+  // The user's variables and "ans", as the Plots so far left them; the
+  // caller may evaluate against them (tdplot-cli's --eval) or read them.
+  const EvaluatorState& Variables() const { return variables_; }
+  EvaluatorState& Variables() { return variables_; }
 
   // Blanks the picture and forgets every curve.
   void Clear();
   // Plots text at the current settings, fitting Auto span and amplitude to
   // every curve since Clear.  On any outcome but Drawn the picture and the
-  // session are as they were.  A text that does not depend on s, at a view
-  // that draws no constant F, is evaluated as a Plot evaluates it (its
-  // assignments hold) and gives NothingToDraw.
+  // curves are as they were; the variables are as the text's sampling left
+  // them whenever it was sampled, drawn or not.  A text that does not
+  // depend on s, at a view that draws no constant F, is evaluated as a Plot
+  // evaluates it (its assignments hold) and gives NothingToDraw.
   PlotReport Plot(std::string_view text);
   // Draws the coefficient solver's dots; returns the error text or "".
   std::string Run2();
-  // Redraws everything at new settings.  The variables, "ans" and the
-  // latest expression are as they were before.  A change of the view shown
+  // Redraws everything at new settings.  The variables and "ans" are as
+  // they were before.  A change of the view shown
   // or of the frequency settings alone leaves the time picture as it is;
   // the frequency picture is redrawn only when its settings change.
   ViewReport SetView(const ViewSettings& settings);
@@ -136,20 +150,20 @@ class PlotSession {
   double AutoSpanOf(SessionCurve& curve, Response response);
   // The span of settings for the curves since Clear and, if given, one more.
   double SpanFor(const ViewSettings& settings, SessionCurve* extra);
-  // Samples (and forgets the second curve) unless done at this span and
-  // response already; true when it sampled, leaving the evaluator as the
-  // curve's Plot would.
+  // Samples from the curve's variables (and forgets the second curve)
+  // unless done at this span and response already; true when it sampled.
   bool SampleAt(SessionCurve& curve, const PlotScale& scale);
   // The full scale of Auto amplitude over every curve sampled at scale.
   double AutoFullScale(const PlotScale& scale, const SessionCurve* extra) const;
-  // Fits, draws and checks one curve at scale_; selected: the evaluator
-  // holds the curve's expression and the state right after its sampling.
-  void Show(SessionCurve& curve, bool selected);
+  // Fits, draws and checks one curve at scale_; justSampled: its check
+  // follows its sampling and starts from the variables that left.
+  void Show(SessionCurve& curve, bool justSampled);
   void Render(std::vector<LeftOutCurve>& leftOut);
 
   XImage3Store& store_;
   ViewSettings settings_;
   PlotScale scale_;
+  EvaluatorState variables_{};
   std::vector<std::unique_ptr<SessionCurve>> curves_;
   std::vector<int> order_;
   int latest_ = -1;

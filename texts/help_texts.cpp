@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "expr/evaluator.h"
+#include "expr/evaluator_state.h"
 #include "expr/evaluator_tables.h"
 #include "time_view/plot_command.h"
 
@@ -14,6 +15,13 @@ template <typename Record>
 std::string Names(const Record* table) {
   std::string names;
   for (const Record* r = table; r->name[0] != '\0'; ++r) names += (names.empty() ? "" : ", ") + std::string(r->name);
+  return names;
+}
+
+// "ans" and then the built-in constants, in the order names are looked up.
+std::string ConstantNames() {
+  std::string names = "ans";
+  for (const ConstantRecord& c : Constants) names += ", " + std::string(c.name);
   return names;
 }
 
@@ -36,7 +44,7 @@ std::string ExpressionSyntaxText() {
          "Numbers     12, 0.5, .5, 1e-3, 2.5E6\n"
          "Functions   " + Names(FunctionTable) + "\n"
          "            of one complex argument in parentheses: Exp(-s), Sqrt(s+1).\n"
-         "Constants   " + Names(ConstantTable) + " (ans is the latest result)\n"
+         "Constants   " + ConstantNames() + " (ans is the latest result)\n"
          "Names       are case-sensitive: Cosh, not cosh; Pi, not pi; s, not S.\n"
          "Variables   k=0.5 stores k for the plots that follow; k= removes it.  An\n"
          "            assignment may stand inside a text: (k=2)/s.  At most " +

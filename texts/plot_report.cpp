@@ -50,15 +50,17 @@ std::string OutOfRangeText(double value, double time, const PlotScale& scale) {
          TimeText(scale.SampleTime(kCheckedSamples - 1), scale.span, 2);
 }
 
-std::vector<std::string> RejectedTextHints(std::string_view text, int status) {
+std::vector<std::string> RejectedTextHints(std::string_view text, const Failure& failure,
+                                           const EvaluatorState& variables) {
   std::vector<std::string> hints;
   // A fault or a refused length says all there is in its message.
-  if (status == StatusOk) return hints;
-  for (TypingHint& hint : TypingHints(text)) hints.push_back(std::move(hint.text));
+  if (failure.status == StatusOk) return hints;
+  for (TypingHint& hint : TypingHints(text, variables)) hints.push_back(std::move(hint.text));
   return hints;
 }
 
-std::vector<std::string> PlotFailureHints(std::string_view text, const PlotReport& report) {
+std::vector<std::string> PlotFailureHints(std::string_view text, const PlotReport& report,
+                                          const EvaluatorState& variables) {
   std::vector<std::string> hints;
   switch (report.outcome.kind) {
     case PlotOutcome::AmplitudeOutOfRange: {
@@ -70,7 +72,7 @@ std::vector<std::string> PlotFailureHints(std::string_view text, const PlotRepor
       break;
     }
     case PlotOutcome::Failed:
-      hints = RejectedTextHints(text, report.outcome.status);
+      hints = RejectedTextHints(text, report.outcome.failure, variables);
       break;
     case PlotOutcome::Drawn:
     case PlotOutcome::NothingToDraw:

@@ -11,7 +11,8 @@
 
 #include "time_view/plot_scale.h"
 #include "session/plot_session.h"
-#include "expr/evaluator.h"
+#include "expr/evaluator_state.h"
+#include "expr/failure.h"
 #include "laplace/curve_check.h"
 
 namespace tdplot {
@@ -26,16 +27,18 @@ std::string VerdictText(const CurveCheck& check, const PlotScale& scale = {});
 // which was too large for any.
 std::string OutOfRangeText(double value, double time, const PlotScale& scale = {});
 
-// After a Plot that failed with the evaluator's status: the typing hints
-// for text (typing_hints.h) when the evaluator rejected it, none after a
-// fault or a refused length (status StatusOk).
-std::vector<std::string> RejectedTextHints(std::string_view text, int status);
+// After a Plot that failed: the typing hints for text (typing_hints.h),
+// with the user's variables as known names, when the evaluator rejected it;
+// none after a fault or a refused length (status StatusOk).
+std::vector<std::string> RejectedTextHints(std::string_view text, const Failure& failure,
+                                           const EvaluatorState& variables);
 
 // After a Plot that failed: the hints that follow its message.  Out of
 // range, which sample left the range and when (OutOfRangeText); rejected
 // by the evaluator, the typing hints for text (typing_hints.h); nothing
 // for any other failure.
-std::vector<std::string> PlotFailureHints(std::string_view text, const PlotReport& report);
+std::vector<std::string> PlotFailureHints(std::string_view text, const PlotReport& report,
+                                          const EvaluatorState& variables);
 
 // After a Plot that evaluated text to its end: what the text stored in or
 // removed from the variables, "k = 0.5 stored", "k removed", each name once,

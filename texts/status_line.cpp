@@ -15,10 +15,10 @@ bool FrequencyShown(const PlotSession& session) {
 }
 
 PlotFeedback FrequencyFeedback(std::string_view text, const PlotReport& report, const PlotSession& session,
-                               const std::string& assigned) {
+                               const EvaluatorState& after, const std::string& assigned) {
   const FrequencyPlotReport& frequency = report.frequency;
   if (!frequency.drawn) {
-    return {false, JoinStatus(RejectedTextHints(text, frequency.status)), frequency.message, true};
+    return {false, JoinStatus(RejectedTextHints(text, frequency.failure, after)), frequency.message, true};
   }
   return {true,
           JoinStatus({assigned, FrequencyReadoutsText(frequency.curve->readouts, session.Frequency()->Range().unit),
@@ -49,7 +49,7 @@ PlotFeedback PlotFeedbackOf(std::string_view text, const PlotReport& report, con
   // A text that was evaluated to its end did its assignments: say so
   // first, since a text like "k=0.5" plots the value it stores.
   const std::string assigned = report.outcome.kind == PlotOutcome::Failed ? std::string() : AssignmentText(text, after);
-  if (FrequencyShown(session)) return FrequencyFeedback(text, report, session, assigned);
+  if (FrequencyShown(session)) return FrequencyFeedback(text, report, session, after, assigned);
   switch (report.outcome.kind) {
     case PlotOutcome::Drawn:
       return {true,
@@ -61,7 +61,7 @@ PlotFeedback PlotFeedbackOf(std::string_view text, const PlotReport& report, con
               false};
     case PlotOutcome::AmplitudeOutOfRange: {
       std::vector<std::string> parts{assigned};
-      for (std::string& hint : PlotFailureHints(text, report)) parts.push_back(std::move(hint));
+      for (std::string& hint : PlotFailureHints(text, report, after)) parts.push_back(std::move(hint));
       if (report.autoAmplitudeFits) parts.push_back(AutoAmplitudeHintText());
       return {false, JoinStatus(parts), report.outcome.message, false};
     }
@@ -70,7 +70,7 @@ PlotFeedback PlotFeedbackOf(std::string_view text, const PlotReport& report, con
     case PlotOutcome::Failed:
       break;
   }
-  return {false, JoinStatus(PlotFailureHints(text, report)), report.outcome.message, true};
+  return {false, JoinStatus(PlotFailureHints(text, report, after)), report.outcome.message, true};
 }
 
 std::string ViewStatusText(const ViewReport& report, const PlotSession& session) {

@@ -20,6 +20,7 @@ constexpr std::size_t kLongestQuotedGroup = 16;
 struct Scan {
   std::string_view text;
   std::vector<ExpressionToken> tokens;
+  const EvaluatorState& variables;  // the names known besides the functions
 
   std::string_view Text(std::size_t i) const { return text.substr(tokens[i].start, tokens[i].end - tokens[i].start); }
   bool Is(std::size_t i, char delimiter) const {
@@ -87,7 +88,7 @@ std::string KnownInOtherCase(const Scan& scan, std::size_t i) {
     const char* known = FunctionNameIgnoringCase(name.data(), length);
     return known != nullptr && name != known ? known : "";
   }
-  const char* known = ValueNameIgnoringCase(name.data(), length);
+  const char* known = ValueNameIgnoringCase(scan.variables, name.data(), length);
   // The evaluator tells names apart by their first MaxNameLength characters.
   const bool exact = known != nullptr && name.substr(0, static_cast<std::size_t>(MaxNameLength)) == known;
   if (exact || name == kTransformVariable) return {};
@@ -180,8 +181,10 @@ bool Matches(const Scan& scan, const MistakePattern& pattern, std::size_t first)
 
 }  // namespace
 
-std::vector<TypingHint> TypingHints(std::string_view text) {
-  Scan scan{text, AsMeant(text, ExpressionTokens(text))};
+std::vector<TypingHint> TypingHints(std::string_view text) { return TypingHints(text, ModuleEvaluatorState()); }
+
+std::vector<TypingHint> TypingHints(std::string_view text, const EvaluatorState& variables) {
+  const Scan scan{text, AsMeant(text, ExpressionTokens(text)), variables};
   std::vector<TypingHint> hints;
   std::vector<Advice> given;
   for (std::size_t first = 0; first < scan.tokens.size(); ++first) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "expr/evaluator_state.h"
+
 namespace tdplot {
 
 struct TypingHint {
@@ -21,8 +23,10 @@ struct TypingHint {
 
 // At most one hint of each kind, the first in the text, in the order of
 // their positions; none for a text without such a shape.  Names are looked
-// up in the evaluator's tables as they stand, and "s" is always known: every
-// Plot binds it.
+// up among the given variables (a session's) and the constants, and "s" is
+// always known: every Plot binds it.
+std::vector<TypingHint> TypingHints(std::string_view text, const EvaluatorState& variables);
+// The same with the module state's variables (evaluator.h).
 std::vector<TypingHint> TypingHints(std::string_view text);
 
 }  // namespace tdplot

@@ -1,15 +1,17 @@
 #include "time_view/check_command.h"
 
-#include "session/evaluation_scope.h"
+#include "expr/evaluator.h"
 
 namespace tdplot {
 
+SecondCurve SecondMethodCurve(const Expression& expression, EvaluatorState state, const PlotScale& scale) {
+  Complex value;
+  const ExpressionFunction F{&expression, &state, &value, nullptr};
+  return EulerCurve(ResponseFunction(F, scale.response), kDrawnSegments + 1, scale.Step(), scale.Step());
+}
+
 SecondCurve SecondMethodCurve(const PlotScale& scale) {
-  // The check evaluates the expression some 6 000 times at other points:
-  // every variable it assigns, "s" and "ans" would keep the values of the
-  // check's last point.
-  const EvaluationScope scope;
-  return EulerCurve(ResponseFunction(scale.response), kDrawnSegments + 1, scale.Step(), scale.Step());
+  return SecondMethodCurve(CurrentExpressionTree(), ModuleEvaluatorState(), scale);
 }
 
 CurveCheck CompareAtScale(const double* samples, const SecondCurve& second, const PlotScale& scale) {

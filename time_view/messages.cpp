@@ -5,12 +5,6 @@
 
 namespace tdplot {
 
-std::string EvaluationErrorText(int status, int errorOffset) {
-  const std::string text = (status >= 0 && status < kStatusCount) ? StatusMessages[status] : "Unknown error";
-  if (status == StatusEmptyExpression || errorOffset < 0) return text;
-  return text + " at position " + std::to_string(errorOffset + 1);
-}
-
 std::string ExpressionTooLongText(std::size_t length) {
   return "The expression has " + std::to_string(length) + " characters; at most " +
          std::to_string(kExpressionCapacity - 1) + " fit";

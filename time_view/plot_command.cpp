@@ -15,9 +15,10 @@ Complex TransferValue;
 
 namespace {
 
-// The first evaluation that failed during the running command.
-int g_failedStatus = StatusOk;
-int g_failedOffset = 0;
+Expression& CurrentTree() {
+  static Expression tree;
+  return tree;
+}
 
 // Runs trapped: ordered comparisons, so that a NaN among the checked
 // samples faults.  True when one leaves +-limit.
@@ -48,56 +49,49 @@ int LargestDrawnSample(const double* samples) {
 
 }  // namespace
 
-Complex ExpressionTransferFunction(Complex s) {
-  SetVariable("s", s);
-  int errorOffset = 0;
-  const int status = EvaluateExpression(CurrentExpression, TransferValue, errorOffset);
-  if (status != StatusOk && InsideTrappedRegion()) {
-    g_failedStatus = status;
-    g_failedOffset = errorOffset;
-    AbortTrapped();
-  }
-  return TransferValue;
+const Expression& CurrentExpressionTree() { return CurrentTree(); }
+
+TransferFunction ResponseFunction(const ExpressionFunction& F, Response response) {
+  if (response == Response::Impulse) return FunctionOf(F);
+  return {[](const void* f, Complex s) { return (*static_cast<const ExpressionFunction*>(f))(s) / s; }, &F};
 }
 
-void SelectExpression(std::string_view text) {
-  std::memcpy(CurrentExpression, text.data(), text.size());
-  CurrentExpression[text.size()] = '\0';
-}
-
-Complex StepTransferFunction(Complex s) { return ExpressionTransferFunction(s) / s; }
-
-TransferFunction ResponseFunction(Response response) {
-  return response == Response::Step ? StepTransferFunction : ExpressionTransferFunction;
-}
-
-PlotOutcome SampleResponse(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]) {
+PlotOutcome TooLongOutcome(std::size_t length) {
   PlotOutcome outcome;
-  if (text.size() >= kExpressionCapacity) {
-    outcome.message = ExpressionTooLongText(text.size());
-    return outcome;
-  }
-  SelectExpression(text);
+  outcome.message = ExpressionTooLongText(length);
+  return outcome;
+}
 
-  g_failedStatus = StatusOk;
-  const TransferFunction F = ResponseFunction(scale.response);
+PlotOutcome SampleResponse(const Expression& expression, EvaluatorState& state, Complex& value,
+                           const PlotScale& scale, double (&samples)[kSampleCapacity]) {
+  PlotOutcome outcome;
+  const ExpressionFunction F{&expression, &state, &value, &outcome.failure};
+  const TransferFunction response = ResponseFunction(F, scale.response);
   const double step = scale.Step();
   const double end = scale.End();
-  const CommandFault fault =
-      RunTrapped([F, &samples, step, end] { SampleInverseLaplace(F, samples, step, end, step); });
-  if (fault == CommandFault::Aborted) {
-    outcome.message = EvaluationErrorText(g_failedStatus, g_failedOffset);
-    outcome.status = g_failedStatus;
-    outcome.errorOffset = g_failedOffset;
+  outcome.failure.fault =
+      RunTrapped([response, &samples, step, end] { SampleInverseLaplace(response, samples, step, end, step); });
+  if (outcome.failure.fault == CommandFault::Aborted) {
+    // The evaluation that failed noted its status and offset.
+    outcome.failure.fault = CommandFault::None;
+    outcome.message = outcome.failure.Text();
     return outcome;
   }
-  if (fault != CommandFault::None) {
-    outcome.message = FaultMessage(fault);
+  if (outcome.failure.fault != CommandFault::None) {
+    outcome.message = outcome.failure.Text();
     return outcome;
   }
   outcome.sampled = true;
   outcome.kind = PlotOutcome::Drawn;
   return outcome;
+}
+
+PlotOutcome SampleResponse(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]) {
+  if (text.size() >= kExpressionCapacity) return TooLongOutcome(text.size());
+  std::memcpy(CurrentExpression, text.data(), text.size());
+  CurrentExpression[text.size()] = '\0';
+  CurrentTree().Parse(CurrentExpression);
+  return SampleResponse(CurrentTree(), ModuleEvaluatorState(), TransferValue, scale, samples);
 }
 
 PlotOutcome FitToScale(const double* samples, const PlotScale& scale) {
@@ -121,7 +115,8 @@ PlotOutcome FitToScale(const double* samples, const PlotScale& scale) {
   if (fault != CommandFault::None) {
     // A NaN among the checked samples: the plot faults, as if sampling had.
     outcome.sampled = false;
-    outcome.message = FaultMessage(fault);
+    outcome.failure.fault = fault;
+    outcome.message = outcome.failure.Text();
     return outcome;
   }
   if (outOfRange) {

@@ -10,29 +10,31 @@
 
 #include "time_view/plot_scale.h"
 #include "expr/complex.h"
+#include "expr/evaluator_state.h"
+#include "expr/expression.h"
+#include "expr/expression_function.h"
+#include "expr/failure.h"
 #include "laplace/inverse_laplace.h"
 #include "ximage3/raster.h"
 
 namespace tdplot {
 
-// The expression of the latest Plot: 119 characters and a terminating zero.
+// The expression of the latest plain Plot (PlotCommand, SampleCurve and
+// SampleResponse on a text): 119 characters and a terminating zero.  It is
+// parsed once per Plot and evaluated against the module state
+// (evaluator.h).
 inline constexpr std::size_t kExpressionCapacity = 120;
 extern char CurrentExpression[kExpressionCapacity];
-// Where each evaluation of CurrentExpression leaves its value.
+// Where each evaluation of that Plot leaves its value.
 extern Complex TransferValue;
+// CurrentExpression as the latest plain Plot parsed it.
+const Expression& CurrentExpressionTree();
 
-// Puts text (shorter than kExpressionCapacity) into CurrentExpression.
-void SelectExpression(std::string_view text);
-
-// The sampler's callback: binds s, evaluates CurrentExpression, returns the
-// value.  Inside a trapped command an evaluation that fails ends the command
-// (see SampleCurve); elsewhere it returns what the evaluator left.
-Complex ExpressionTransferFunction(Complex s);
-// The same divided by s with the evaluator's own division, so that the
-// step response of F is, bit for bit, the impulse response of "(F)/s".
-Complex StepTransferFunction(Complex s);
-// The callback whose inverse is the response.
-TransferFunction ResponseFunction(Response response);
+// The transfer function whose inverse is the response: F itself, or F
+// divided by s with the evaluator's own division, so that the step
+// response of F is, bit for bit, the impulse response of "(F)/s".  F must
+// outlive it.
+TransferFunction ResponseFunction(const ExpressionFunction& F, Response response);
 
 struct PlotOutcome {
   // NothingToDraw is the plot session's: a text that does not depend on s
@@ -41,10 +43,9 @@ struct PlotOutcome {
   Kind kind = Failed;
   std::string message;   // empty when Drawn
   bool sampled = false;  // samples[0..398] hold the response
-  // Failed because the evaluator rejected the text: its status and the
-  // offset where it stopped (StatusOk otherwise).
-  int status = 0;
-  int errorOffset = 0;
+  // Failed because the evaluator rejected the text (its status and where it
+  // stopped) or faulted; nothing failed otherwise.
+  Failure failure;
   // AmplitudeOutOfRange: the first checked sample beyond the limit, or
   // under Auto amplitude the drawn sample too large for any amplitude.
   int outOfRangeSample = -1;
@@ -64,6 +65,14 @@ PlotOutcome SampleCurve(std::string_view text, const PlotScale& scale, double (&
 // operation, else AmplitudeOutOfRange) or, under Auto amplitude, refuses
 // only drawn samples beyond kLargestPeak.
 PlotOutcome SampleResponse(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]);
+// The same for a parsed expression against a state of the caller's, which
+// keeps what the evaluations leave in it ("s" at the last point, the
+// text's assignments, "ans"); value takes each evaluation's value.
+PlotOutcome SampleResponse(const Expression& expression, EvaluatorState& state, Complex& value,
+                           const PlotScale& scale, double (&samples)[kSampleCapacity]);
+// A Plot of a text that does not fit CurrentExpression: refused, with the
+// message that says so.
+PlotOutcome TooLongOutcome(std::size_t length);
 PlotOutcome FitToScale(const double* samples, const PlotScale& scale);
 
 // Of the drawn samples 0..197: how many are NaN or infinite, and the

@@ -371,7 +371,7 @@ void TForm1::Button1Click() {
   Guarded([this] {
     const std::string text = Utf8(Edit1->text());
     const PlotReport report = session_->Plot(text);
-    const PlotFeedback said = PlotFeedbackOf(text, report, *session_, SaveEvaluatorState());
+    const PlotFeedback said = PlotFeedbackOf(text, report, *session_, session_->Variables());
     if (said.drawn) ShowPicture();
     Report(said.status);
     if (said.message.empty()) return;

@@ -36,8 +36,9 @@ Complex Evaluate(const char* text) {
   return value;
 }
 
-// Variables, "ans", the latest expression and value are as before a
-// Plot, a change of settings and a value at a frequency.
+// The user's variables (here the module's, handed to Plot), "ans", the
+// latest expression and value are as before a Plot, a change of settings
+// and a value at a frequency.
 TEST(FrequencyPlots, KeepsTheEvaluatorState) {
   Fixture f;
   Evaluate("k=0.5");
@@ -45,7 +46,7 @@ TEST(FrequencyPlots, KeepsTheEvaluatorState) {
   Evaluate("40+2");
   std::strcpy(CurrentExpression, "earlier");
   TransferValue = Complex(3, 4);
-  ASSERT_TRUE(f.plots->Plot("k/(s+1)").drawn);
+  ASSERT_TRUE(f.plots->Plot("k/(s+1)", SaveEvaluatorState()).drawn);
   FrequencySettings hz;
   hz.unit = FrequencyUnit::Hertz;
   f.plots->SetSettings(hz);
@@ -62,7 +63,7 @@ TEST(FrequencyPlots, KeepsTheEvaluatorState) {
 TEST(FrequencyPlots, RedrawsWithItsOwnVariables) {
   Fixture f;
   Evaluate("k=0.5");
-  ASSERT_TRUE(f.plots->Plot("k/(s+1)").drawn);
+  ASSERT_TRUE(f.plots->Plot("k/(s+1)", SaveEvaluatorState()).drawn);
   Evaluate("k=100");
   FrequencySettings typed;
   typed.autoRange = false;
@@ -77,15 +78,15 @@ TEST(FrequencyPlots, RedrawsWithItsOwnVariables) {
 // and range as they were.
 TEST(FrequencyPlots, AutoFitsEveryCurveAndFailuresChangeNothing) {
   Fixture f;
-  ASSERT_TRUE(f.plots->Plot("1/(s+1)").drawn);
+  ASSERT_TRUE(f.plots->Plot("1/(s+1)", SaveEvaluatorState()).drawn);
   const FrequencyRange first = f.plots->Range();
-  ASSERT_TRUE(f.plots->Plot("1/(s/1e4+1)").drawn);
+  ASSERT_TRUE(f.plots->Plot("1/(s/1e4+1)", SaveEvaluatorState()).drawn);
   EXPECT_EQ(f.plots->Range().low, first.low);
   EXPECT_GT(f.plots->Range().high, first.high + 3);
   const auto before = f.Pixels();
   const FrequencyRange range = f.plots->Range();
   for (const char* text : {"0*s", "1/(s+", "1/(s-s)"}) {
-    EXPECT_FALSE(f.plots->Plot(text).drawn) << text;
+    EXPECT_FALSE(f.plots->Plot(text, SaveEvaluatorState()).drawn) << text;
     EXPECT_EQ(f.Pixels(), before) << text;
     EXPECT_EQ(f.plots->Range(), range) << text;
     EXPECT_EQ(f.plots->CurveCount(), 2) << text;

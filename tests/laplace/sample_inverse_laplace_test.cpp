@@ -8,23 +8,22 @@
 namespace tdplot {
 namespace {
 
-// TransferFunction carries no context, so the counting callbacks keep their
-// record at file level; every test resets it first.
+// A callback that keeps a record of its calls in the object it is given
+// as its context.
 constexpr int kRecordCapacity = 2000;
-int g_calls = 0;
-Complex g_arguments[kRecordCapacity];
+struct Record {
+  int calls = 0;
+  Complex arguments[kRecordCapacity];
+};
 
-void ResetRecord() { g_calls = 0; }
-
-void Record(Complex s) {
-  if (g_calls < kRecordCapacity) g_arguments[g_calls] = s;
-  ++g_calls;
-}
-
-Complex CountingReciprocal(Complex s) {
-  Record(s);
-  return 1.0 / s;
-}
+struct CountingReciprocal {
+  Record* record;
+  Complex operator()(Complex s) const {
+    if (record->calls < kRecordCapacity) record->arguments[record->calls] = s;
+    ++record->calls;
+    return 1.0 / s;
+  }
+};
 
 Complex Reciprocal(Complex s) { return 1.0 / s; }
 Complex FirstOrderLag(Complex s) { return 1.0 / (s + 1.0); }
@@ -58,18 +57,20 @@ void FillSentinel(double* out, int count) {
 TEST(SampleInverseLaplaceGrid, StartAfterEndWritesNothingAndNeverCallsBack) {
   double out[4];
   FillSentinel(out, 4);
-  ResetRecord();
-  SampleInverseLaplace(CountingReciprocal, out, 2.0, 1.0, 0.1);
-  EXPECT_EQ(g_calls, 0);
+  Record record;
+  const CountingReciprocal F{&record};
+  SampleInverseLaplace(FunctionOf(F), out, 2.0, 1.0, 0.1);
+  EXPECT_EQ(record.calls, 0);
   for (double value : out) EXPECT_EQ(value, kSentinel);
 }
 
 TEST(SampleInverseLaplaceGrid, StartEqualToEndGivesOneSampleAfterFiveCalls) {
   double out[4];
   FillSentinel(out, 4);
-  ResetRecord();
-  SampleInverseLaplace(CountingReciprocal, out, 1.0, 1.0, 0.1);
-  EXPECT_EQ(g_calls, 5);
+  Record record;
+  const CountingReciprocal F{&record};
+  SampleInverseLaplace(FunctionOf(F), out, 1.0, 1.0, 0.1);
+  EXPECT_EQ(record.calls, 5);
   EXPECT_NEAR(out[0], 1.0, 3e-12);  // exact: inverse of 1/s is 1
   EXPECT_EQ(out[1], kSentinel);
 }
@@ -79,9 +80,10 @@ TEST(SampleInverseLaplaceGrid, StartEqualToEndGivesOneSampleAfterFiveCalls) {
 TEST(SampleInverseLaplaceGrid, PlotGridGives399Samples) {
   double out[kPlotArray];
   FillSentinel(out, kPlotArray);
-  ResetRecord();
-  SampleInverseLaplace(CountingReciprocal, out, kStart, kEnd, kStep);
-  EXPECT_EQ(g_calls, 5 * kPlotSamples);
+  Record record;
+  const CountingReciprocal F{&record};
+  SampleInverseLaplace(FunctionOf(F), out, kStart, kEnd, kStep);
+  EXPECT_EQ(record.calls, 5 * kPlotSamples);
   EXPECT_NE(out[kPlotSamples - 1], kSentinel);
   EXPECT_EQ(out[kPlotSamples], kSentinel);
 }
@@ -91,14 +93,15 @@ TEST(SampleInverseLaplaceGrid, PlotGridGives399Samples) {
 // differ in the last bits at many points of this grid.
 TEST(SampleInverseLaplaceGrid, CallsBackAtThePolesScaledByTheAccumulatedTime) {
   double out[kPlotArray];
-  ResetRecord();
-  SampleInverseLaplace(CountingReciprocal, out, kStart, kEnd, kStep);
-  ASSERT_EQ(g_calls, 5 * kPlotSamples);
+  Record record;
+  const CountingReciprocal F{&record};
+  SampleInverseLaplace(FunctionOf(F), out, kStart, kEnd, kStep);
+  ASSERT_EQ(record.calls, 5 * kPlotSamples);
   double t = kStart;
   for (int i = 0; i < kPlotSamples; ++i, t += kStep) {
     for (int j = 0; j < 5; ++j) {
       const Complex expected = InversionPoles[j] / t;
-      const Complex got = g_arguments[5 * i + j];
+      const Complex got = record.arguments[5 * i + j];
       ASSERT_EQ(got.re, expected.re) << "sample " << i << " pole " << j;
       ASSERT_EQ(got.im, expected.im) << "sample " << i << " pole " << j;
     }

@@ -35,16 +35,13 @@ TEST(ConstantTransfer, TellsConstantsFromFunctionsOfS) {
       {"Exp(1000)", false},  // faults
       // clang-format on
   };
-  ResetEvaluator();
-  SetVariable("k", {2, 0});
+  EvaluatorState variables{};
+  StoreVariable(variables, "k", 1, {2, 0});
   for (const auto& c : cases) {
-    const EvaluatorState before = SaveEvaluatorState();
-    std::strcpy(CurrentExpression, "1/s");
-    EXPECT_EQ(IndependentOfS(c.text), c.constant) << c.text;
-    EXPECT_TRUE(SameState(SaveEvaluatorState(), before)) << c.text;
-    EXPECT_STREQ(CurrentExpression, "1/s") << c.text;
+    const EvaluatorState before = variables;
+    EXPECT_EQ(IndependentOfS(Expression(c.text), variables), c.constant) << c.text;
+    EXPECT_TRUE(SameState(variables, before)) << c.text;
   }
-  EXPECT_FALSE(IndependentOfS(std::string(kExpressionCapacity, '1')));  // too long to plot
 }
 
 TEST(ConstantTransfer, OnlyTheDefaultViewAndStepResponsesDrawOne) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "expr/evaluator.h"
 #include "time_view/check_command.h"
+#include "time_view/plot_area.h"
 #include "texts/presets.h"
 #include "tests/support/picture_support.h"
 
@@ -17,6 +19,13 @@ namespace {
 using testing_support::PlotPicture;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A copy byte for byte, so that two copies compare as memory.
+EvaluatorState Copy(const EvaluatorState& state) {
+  EvaluatorState copy;
+  std::memcpy(&copy, &state, sizeof copy);
+  return copy;
+}
 
 class PlotSessionTest : public ::testing::Test {
  protected:
@@ -94,8 +103,9 @@ TEST_F(PlotSessionTest, EvaluatorStateKeptAcrossRedrawsAndScans) {
   ASSERT_EQ(session.Plot("k=0.5").outcome.kind, PlotOutcome::Drawn);
   ASSERT_EQ(session.Plot("k/(s+1)").outcome.kind, PlotOutcome::Drawn);
   const std::vector<double> before(session.Latest()->samples, session.Latest()->samples + kPlotSampleCount);
-  SetVariable("k", Complex(7, 0));  // the user changes k afterwards
-  const EvaluatorState state = SaveEvaluatorState();
+  StoreVariable(session.Variables(), "k", 1, Complex(7, 0));  // the user changes k afterwards
+  const EvaluatorState state = Copy(session.Variables());
+  const EvaluatorState module = SaveEvaluatorState();
   ViewSettings autoView;
   autoView.autoSpan = true;
   autoView.autoAmplitude = true;
@@ -104,12 +114,46 @@ TEST_F(PlotSessionTest, EvaluatorStateKeptAcrossRedrawsAndScans) {
   EXPECT_EQ(session.Scale().span, 10);
   EXPECT_EQ(session.Scale().fullScale, 0.5);
   EXPECT_NEAR(session.Latest()->samples[0], 0.5 * std::exp(-0.05), 1e-9);
-  // ... and the variables, "ans" and the latest expression are the user's.
-  const EvaluatorState after = SaveEvaluatorState();
+  // ... and the variables and "ans" are the user's, the module's untouched.
+  const EvaluatorState after = Copy(session.Variables());
   EXPECT_EQ(std::memcmp(&after, &state, sizeof state), 0);
-  EXPECT_STREQ(CurrentExpression, "k/(s+1)");
+  const EvaluatorState moduleAfter = SaveEvaluatorState();
+  EXPECT_EQ(std::memcmp(&moduleAfter, &module, sizeof module), 0);
+  EXPECT_EQ(session.Latest()->text, "k/(s+1)");
   session.SetView({});
   for (std::size_t k = 0; k < before.size(); ++k) EXPECT_TRUE(SameBits(session.Latest()->samples[k], before[k])) << k;
+}
+
+// Only a Plot's own sampling reaches the user's variables: its Auto span,
+// its check, the frequency view and later redraws all evaluate against
+// copies.  The text counts its evaluations in c and keeps its last s in p.
+TEST(PlotSessionState, SideEvaluationsLeaveTheUsersVariablesAlone) {
+  XImage3Store both(2);
+  SetUpPlotArea(both);
+  SetUpSecondPicture(both, 1);
+  PlotSession session(both, 1);
+  session.Clear();
+  ViewSettings autoView;
+  autoView.autoSpan = true;
+  autoView.autoAmplitude = true;
+  session.SetView(autoView);
+  StoreVariable(session.Variables(), "c", 1, Complex(0, 0));
+  const PlotReport report = session.Plot("(c=c+1)*0+(p=s)*0+1/(s+1)");
+  ASSERT_EQ(report.outcome.kind, PlotOutcome::Drawn);
+  ASSERT_TRUE(report.frequency.drawn);
+  EXPECT_EQ(report.check.verdict, Verdict::Ok);
+  Complex c, p, s;
+  ASSERT_TRUE(FindValue(session.Variables(), "c", 1, c));
+  ASSERT_TRUE(FindValue(session.Variables(), "p", 1, p));
+  ASSERT_TRUE(FindValue(session.Variables(), "s", 1, s));
+  EXPECT_EQ(c, Complex(1995, 0));  // 399 samples, 5 evaluations each
+  EXPECT_EQ(p, s);
+  const EvaluatorState afterPlot = Copy(session.Variables());
+  ViewSettings typed;
+  typed.span = 2;
+  session.SetView(typed);  // samples and checks the curve again, from its own variables
+  const EvaluatorState afterRedraw = Copy(session.Variables());
+  EXPECT_EQ(std::memcmp(&afterRedraw, &afterPlot, sizeof afterPlot), 0);
 }
 
 // A redraw at a new view is Clear and every curve and Run2 again: back at
@@ -234,8 +278,7 @@ TEST_F(PlotSessionTest, ConstantsOutsideTheDefaultView) {
   EXPECT_TRUE(session.Scale() == scale);
   EXPECT_EQ(PixelsOf(picture.store.Bitmaps[0]), before);
   Complex k;
-  int offset = 0;
-  ASSERT_EQ(EvaluateExpression("k", k, offset), StatusOk);
+  ASSERT_TRUE(FindValue(session.Variables(), "k", 1, k));  // its assignment holds
   EXPECT_EQ(k, 0.5);
 
   session.SetView(ViewSettings{});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "expr/evaluator.h"
+#include "expr/evaluator_state.h"
 #include "expr/evaluator_tables.h"
 
 namespace tdplot {
@@ -16,8 +17,8 @@ TEST(HelpTexts, SyntaxNamesEveryFunctionAndConstantExactly) {
   const std::string text = ExpressionSyntaxText();
   std::string functions;
   for (const FunctionRecord* f = FunctionTable; f->name[0] != '\0'; ++f) functions += std::string(f->name) + ", ";
-  std::string constants;
-  for (const VariableRecord* c = ConstantTable; c->name[0] != '\0'; ++c) constants += std::string(c->name) + ", ";
+  std::string constants = "ans, ";
+  for (const ConstantRecord& c : Constants) constants += std::string(c.name) + ", ";
   EXPECT_NE(text.find("Functions   " + functions.substr(0, functions.size() - 2) + "\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Constants   " + constants.substr(0, constants.size() - 2) + " "), std::string::npos) << text;
   EXPECT_NE(text.find("at most 119 characters"), std::string::npos);

@@ -98,7 +98,8 @@ TEST(PlotReport, PlotFailureHintsFollowTheKindOfFailure) {
     ResetEvaluator();
     testing_support::PlotPicture picture;
     PlotSession session(picture.store);
-    EXPECT_EQ(PlotFailureHints(c.text, session.Plot(c.text)), c.hints) << c.text;
+    const PlotReport report = session.Plot(c.text);
+    EXPECT_EQ(PlotFailureHints(c.text, report, session.Variables()), c.hints) << c.text;
   }
   ResetEvaluator();
 }

@@ -24,7 +24,7 @@ class StatusLine : public ::testing::Test {
   }
   PlotFeedback Plot(const char* text) {
     const PlotReport report = session.Plot(text);
-    return PlotFeedbackOf(text, report, session, SaveEvaluatorState());
+    return PlotFeedbackOf(text, report, session, session.Variables());
   }
 
   XImage3Store store{2};

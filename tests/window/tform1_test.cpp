@@ -47,8 +47,7 @@ FrequencyReadouts ReadoutsOf(const char* text) {
   SetUpPlotArea(store);
   FrequencyPlots plots(store, 0);
   plots.Clear();
-  ResetEvaluator();
-  return plots.Plot(text).curve->readouts;
+  return plots.Plot(text, EvaluatorState{}).curve->readouts;
 }
 
 class TForm1Test : public QObject {

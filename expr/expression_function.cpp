@@ -1,0 +1,18 @@
+#include "expr/expression_function.h"
+
+#include "expr/float_traps.h"
+
+namespace tdplot {
+
+Complex ExpressionFunction::operator()(Complex s) const {
+  StoreVariable(*state, "s", 1, s);
+  int offset = 0;
+  const int status = expression->Evaluate(*state, *value, offset);
+  if (status != StatusOk && InsideTrappedRegion()) {
+    if (failure != nullptr) *failure = {.status = status, .offset = offset};
+    AbortTrapped();
+  }
+  return *value;
+}
+
+}  // namespace tdplot
