@@ -1,0 +1,55 @@
+#include "metrics/step_metrics.h"
+
+#include "laplace/auto_span.h"
+#include "metrics/exact_step_scan.h"
+#include "metrics/final_value.h"
+#include "metrics/numerical_step_scan.h"
+
+namespace tdplot {
+namespace {
+
+// The Euler and Talbot values of the numerical path agree within this
+// share of the largest |y|, or the response is not known.
+constexpr double kAgreement = 1e-3;
+
+StepMetrics Unsettling(const FinalValue& final) {
+  StepMetrics none;
+  none.reason = final.reason;
+  none.pole = final.pole;
+  return none;
+}
+
+}  // namespace
+
+StepMetrics StepMetricsOf(const Structure& structure) {
+  const FinalValue final = FinalValueOf(structure);
+  if (final.reason != Unsettled::None) return Unsettling(final);
+  StepMetrics metrics = MetricsOfScan(ExactStepScan(structure), final.value);
+  metrics.deviation = 0;
+  return metrics;
+}
+
+StepMetrics StepMetricsOf(TransferFunction F) {
+  FinalValue final = FinalValueNear0(F);
+  if (final.reason != Unsettled::None) return Unsettling(final);
+  int evaluations = 0;
+  if (const double pole = LargestUnstableRealPole(F, evaluations); pole > 0) {
+    final.reason = Unsettled::UnstablePole;
+    final.pole = Complex(pole, 0.0);
+    return Unsettling(final);
+  }
+  const NumericalStep step = NumericalStepScan(F, final.value);
+  if (!(step.deviation <= kAgreement)) {
+    final.reason = Unsettled::Unresolved;
+    return Unsettling(final);
+  }
+  if (!step.settles) {
+    final.reason = Unsettled::NotSettled;
+    return Unsettling(final);
+  }
+  StepMetrics metrics = MetricsOfScan(step.scan, final.value);
+  metrics.deviation = step.deviation;
+  return metrics;
+}
+
+}  // namespace tdplot
