@@ -9,6 +9,8 @@
 
 #include "accurate/exact_response.h"
 #include "accurate/numerical_curve.h"
+#include "expr/expression.h"
+#include "expr/expression_function.h"
 #include "time_view/plot_command.h"
 #include "time_view/plot_scale.h"
 #include "texts/presets.h"
@@ -58,12 +60,15 @@ void BM_ExactCurve(benchmark::State& state, const ExactPreset* preset) {
 // is four fifths of the cost, and the samples past the picture serve only
 // the samples file).
 void RunNumerical(benchmark::State& state, const NumericalPreset* preset, int count) {
-  SelectExpression(CircuitPresets()[preset->menuIndex].expression);
+  const Expression expression(CircuitPresets()[preset->menuIndex].expression);
+  EvaluatorState variables{};
+  Complex value;
+  const ExpressionFunction F{&expression, &variables, &value, nullptr};
   const PlotScale scale;
   double samples[kSampleCapacity];
   for (auto _ : state) {
     const NumericalResponse response =
-        ComputeNumericalResponse(ResponseFunction(scale.response), scale.Step(), scale.Step(), count,
+        ComputeNumericalResponse(ResponseFunction(F, scale.response), scale.Step(), scale.Step(), count,
                                  kDrawnSegments + 1, scale.Tolerance(), scale.Clip(), samples);
     benchmark::DoNotOptimize(response.check.deviation);
   }

@@ -23,6 +23,11 @@ inline constexpr double kLargestFullScale = 1e12;
 
 enum class ViewKind { Time, Frequency };
 
+// How the time view computes f(t): the five-pole sampler, or the accurate
+// method (the exact response of F's structure, else two high-accuracy
+// numerical inversions that check each other).
+enum class Method { FivePole, Accurate };
+
 // The frequency view's range and unit.  A typed range keeps its numbers in
 // whatever unit is chosen.
 struct FrequencySettings {
@@ -44,6 +49,7 @@ struct ViewSettings {
   double fullScale = kDefaultFullScale;  // when not autoAmplitude; the range check holds at 110/128 of it
   ViewKind view = ViewKind::Time;
   FrequencySettings frequency;
+  Method method = Method::FivePole;
 
   bool operator==(const ViewSettings&) const = default;
 };
@@ -58,6 +64,8 @@ struct ViewSettings {
 bool ParseResponse(std::string_view text, ViewSettings& settings, std::string& error);
 bool ParseSpan(std::string_view text, ViewSettings& settings, std::string& error);
 bool ParseAmplitude(std::string_view text, ViewSettings& settings, std::string& error);
+//   method:      "five-pole" or "accurate"
+bool ParseMethod(std::string_view text, ViewSettings& settings, std::string& error);
 //   view:        "time" or "frequency"
 //   freq-range:  "auto", or "WMIN,WMAX" with 0 < WMIN < WMAX <= 1e12 WMIN
 //   freq-unit:   "rad/s" or "Hz"
@@ -66,7 +74,7 @@ bool ParseFrequencyRangeSetting(std::string_view text, ViewSettings& settings, s
 bool ParseFrequencyUnitSetting(std::string_view text, ViewSettings& settings, std::string& error);
 
 // The command-line options that set the view, shared by tdplot and
-// tdplot-cli: "--response", "--span", "--amplitude", "--view",
+// tdplot-cli: "--response", "--span", "--amplitude", "--method", "--view",
 // "--freq-range", "--freq-unit".  ParseViewOption sets
 // the option's part from value; a bad value gives false and an error that
 // names the option.
@@ -88,9 +96,10 @@ bool ParseFrequencyRange(std::string_view text, FrequencyRange& range, std::stri
 bool ParseFrequencyValue(std::string_view text, double& value, std::string& error);
 
 // The settings as the command line would write them ("--span 5e-3"):
-// "impulse"/"step", "auto" or the span in seconds, "fixed"/"auto" or the
+// "impulse"/"step", "five-pole"/"accurate", "auto" or the span in seconds, "fixed"/"auto" or the
 // value, each number with %.6g.
 std::string ResponseText(Response response);
+std::string MethodText(Method method);
 std::string SpanText(const ViewSettings& settings);
 std::string AmplitudeText(const ViewSettings& settings);
 

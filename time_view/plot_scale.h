@@ -32,6 +32,9 @@ struct PlotScale {
   double span = kDefaultSpan;            // S, seconds across the picture
   double fullScale = kDefaultFullScale;  // A, the value at the top edge
   bool rangeChecked = true;              // false under Auto amplitude
+  // How the samples are computed; with the accurate method a NaN sample
+  // has no value (not drawn, not range checked) rather than a fault.
+  Method method = Method::FivePole;
 
   bool operator==(const PlotScale&) const = default;
 

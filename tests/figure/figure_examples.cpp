@@ -63,7 +63,8 @@ FigureModel FrequencyExample() {
   settings.unit = FrequencyUnit::RadPerSecond;
   plots.SetSettings(settings);
   plots.Clear();
-  for (const char* text : {"1/(s^3+2*s^2+2*s+1)", "15/(s^3+6*s^2+15*s+15)"}) plots.Plot(text);
+  const EvaluatorState variables{};
+  for (const char* text : {"1/(s^3+2*s^2+2*s+1)", "15/(s^3+6*s^2+15*s+15)"}) plots.Plot(text, variables);
   FigureModel model = FrequencyFigure(plots.Range(), plots.Axes(), "Frequency response");
   for (int i = 0; i < plots.CurveCount(); ++i) {
     model.curves.push_back(FrequencyFigureCurve(plots.Curve(i).text, plots.Curve(i).columns));

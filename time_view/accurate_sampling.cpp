@@ -1,0 +1,74 @@
+#include "time_view/accurate_sampling.h"
+
+#include <cmath>
+
+#include "accurate/delay_estimate.h"
+#include "accurate/exact_response.h"
+#include "accurate/numerical_curve.h"
+#include "expr/expression_function.h"
+#include "expr/float_traps.h"
+#include "laplace/inverse_laplace.h"
+#include "laplace/time_grid.h"
+
+namespace tdplot {
+namespace {
+
+// Where the five-pole sampler calls F last: its last pole over the last
+// sample time.
+Complex LastSamplerPoint(const PlotScale& scale) {
+  double last = scale.Step();
+  WalkTimeGrid(scale.Step(), scale.End(), scale.Step(), kPlotSampleCount, [&last](int, double t) { last = t; });
+  return InversionPoles[kPoleCount - 1] / last;
+}
+
+// The text's one evaluation against state: Drawn, or Failed as a five-pole
+// Plot fails.
+PlotOutcome EvaluateOnce(const Expression& expression, EvaluatorState& state, const PlotScale& scale) {
+  PlotOutcome outcome;
+  Complex value;
+  const ExpressionFunction F{&expression, &state, &value, &outcome.failure};
+  const Complex s = LastSamplerPoint(scale);
+  outcome.failure.fault = RunTrapped([F, s] { F(s); });
+  if (outcome.failure.fault == CommandFault::Aborted) outcome.failure.fault = CommandFault::None;
+  if (outcome.failure.Failed()) {
+    outcome.message = outcome.failure.Text();
+    return outcome;
+  }
+  outcome.sampled = true;
+  outcome.kind = PlotOutcome::Drawn;
+  return outcome;
+}
+
+}  // namespace
+
+AccurateSampling SampleAccurately(const Expression& expression, const EvaluatorState& before, EvaluatorState& state,
+                                  const CurveStructure& structure, const PlotScale& scale,
+                                  double (&samples)[kSampleCapacity]) {
+  AccurateSampling sampling;
+  sampling.outcome = EvaluateOnce(expression, state, scale);
+  if (!sampling.outcome.sampled) return sampling;
+  const double step = scale.Step();
+  if (structure.Trusted()) {
+    ExactCurve(structure.analysis.structure, scale.response, step, step, kPlotSampleCount, samples);
+    sampling.exact = true;
+    sampling.mismatch = structure.check.mismatch;
+    return sampling;
+  }
+  EvaluatorState copy = before;
+  Complex value;
+  const ExpressionFunction F{&expression, &copy, &value, nullptr};
+  const TransferFunction response = ResponseFunction(F, scale.response);
+  sampling.delay = EstimateDelay(response);
+  EulerCurveAfterDelay(response, sampling.delay, step, step, kPlotSampleCount, samples);
+  sampling.second = TalbotCurve(response, sampling.delay, samples, kDrawnSegments + 1, step, step);
+  return sampling;
+}
+
+CurveCheck ExactCheck(double mismatch) {
+  CurveCheck check;
+  check.verdict = Verdict::Exact;
+  check.deviation = mismatch;
+  return check;
+}
+
+}  // namespace tdplot
