@@ -16,7 +16,7 @@ namespace {
 constexpr double kDecays = 40;             // e^-40: a mode is gone
 constexpr int kPointsPerLevel = 16;        // then the step doubles
 constexpr double kFinestShare = 1.0 / 16;  // of the fastest time constant
-constexpr double kCoarsest = 1.0 / 4000;   // of the horizon
+constexpr double kCoarsest = 1.0 / 250;    // of the horizon
 constexpr double kPerPeriod = 16;          // points a period of a live oscillation
 constexpr double kMostPoints = 500000;     // the coarsest step at least horizon / this
 constexpr int kLeastPerSegment = 16;       // between two delays
