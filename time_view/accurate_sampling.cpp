@@ -13,22 +13,28 @@
 namespace tdplot {
 namespace {
 
-// Where the five-pole sampler calls F last: its last pole over the last
-// sample time.
-Complex LastSamplerPoint(const PlotScale& scale) {
+// Where the five-pole sampler calls F first and last: its first pole over
+// the first sample time, its last pole over the last.
+struct SamplerEnds {
+  Complex first, last;
+};
+SamplerEnds SamplerEndsOf(const PlotScale& scale) {
   double last = scale.Step();
   WalkTimeGrid(scale.Step(), scale.End(), scale.Step(), kPlotSampleCount, [&last](int, double t) { last = t; });
-  return InversionPoles[kPoleCount - 1] / last;
+  return {InversionPoles[0] / scale.Step(), InversionPoles[kPoleCount - 1] / last};
 }
 
-// The text's one evaluation against state: Drawn, or Failed as a five-pole
+// The text's evaluations against state: Drawn, or Failed as a five-pole
 // Plot fails.
-PlotOutcome EvaluateOnce(const Expression& expression, EvaluatorState& state, const PlotScale& scale) {
+PlotOutcome EvaluateAtTheEnds(const Expression& expression, EvaluatorState& state, const PlotScale& scale) {
   PlotOutcome outcome;
   Complex value;
   const ExpressionFunction F{&expression, &state, &value, &outcome.failure};
-  const Complex s = LastSamplerPoint(scale);
-  outcome.failure.fault = RunTrapped([F, s] { F(s); });
+  const SamplerEnds ends = SamplerEndsOf(scale);
+  outcome.failure.fault = RunTrapped([F, ends] {
+    F(ends.first);
+    F(ends.last);
+  });
   if (outcome.failure.fault == CommandFault::Aborted) outcome.failure.fault = CommandFault::None;
   if (outcome.failure.Failed()) {
     outcome.message = outcome.failure.Text();
@@ -45,7 +51,7 @@ AccurateSampling SampleAccurately(const Expression& expression, const EvaluatorS
                                   const CurveStructure& structure, const PlotScale& scale,
                                   double (&samples)[kSampleCapacity]) {
   AccurateSampling sampling;
-  sampling.outcome = EvaluateOnce(expression, state, scale);
+  sampling.outcome = EvaluateAtTheEnds(expression, state, scale);
   if (!sampling.outcome.sampled) return sampling;
   const double step = scale.Step();
   if (structure.Trusted()) {

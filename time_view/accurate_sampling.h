@@ -4,13 +4,16 @@
 // numerical path (accurate/numerical_curve.h), whose second method's curve
 // at the drawn samples comes along for the check.
 //
-// The text itself is still evaluated once against the caller's state, at
-// the point where the five-pole sampler evaluates it last (the last pole
-// of the approximant over the last sample time, laplace/inverse_laplace.h):
-// so a text the evaluator rejects fails with the message and position a
-// five-pole Plot gives, and the text's assignments, "s" and "ans" are left
-// as a five-pole Plot leaves them.  The samples themselves evaluate F only
-// against copies of the variables the curve's Plot started from.
+// The text itself is still evaluated against the caller's state, at the
+// points where the five-pole sampler evaluates it first and last (the
+// first pole of the approximant over the first sample time, the last pole
+// over the last one, laplace/inverse_laplace.h): so a text the evaluator
+// rejects fails with the message and position a five-pole Plot gives, and
+// the text's assignments, "s" and "ans" are left as a five-pole Plot
+// leaves them (unless the text reads a variable before it assigns it, and
+// so depends on how often it was evaluated).  The samples themselves
+// evaluate F only against copies of the variables the curve's Plot
+// started from.
 #pragma once
 
 #include "expr/evaluator_state.h"
