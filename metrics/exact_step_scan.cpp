@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
-#include "accurate/exact_response.h"
-#include "accurate/poles.h"
-#include "accurate/response_split.h"
+#include "accurate/state_space.h"
 
 namespace tdplot {
 namespace {
@@ -34,12 +34,11 @@ struct Scales {
   std::vector<Oscillation> oscillations;
 };
 
-Scales ScalesOf(const std::vector<SplitTerm>& parts) {
+Scales ScalesOf(const std::vector<StepPart>& parts) {
   Scales scales;
-  for (const SplitTerm& part : parts) {
-    if (Degree(part.numerator) < 0) continue;
+  for (const StepPart& part : parts) {
     scales.order = std::max(scales.order, Degree(part.denominator));
-    for (const Complex p : Roots(part.denominator)) {
+    for (const Complex p : part.poles) {
       const double size = std::hypot(p.re, p.im);
       if (size == 0 || p.re >= 0) continue;  // the step itself; nothing else reaches here
       scales.fastest = std::max(scales.fastest, size);
@@ -105,40 +104,136 @@ Grid MakeGrid(const std::vector<double>& starts, double horizon, const Scales& s
   return grid;
 }
 
-double ExactAt(const Structure& structure, Response response, double t) {
-  const double step = 0;
-  double out = 0;
-  ExactResponseAt(structure, response, &t, &step, 1, &out);
-  return out;
+// One delayed proper part of the step response, g(t - T) with
+// g(tau) = c e^(A omega tau) b, and its states on the grid.
+struct Mode {
+  double delay = 0;
+  StateSpace system;
+  Eigen::RowVectorXd slope;  // omega c A: g'(tau) = slope e^(A omega tau) b
+  double norm = 0;           // |A omega|, the matrix 1-norm
+  int first = 0;             // the first grid point at or after the delay
+  Eigen::MatrixXd states;    // column k - first: the state at grid point k
+};
+
+struct Model {
+  std::vector<double> times;  // the grid, as built
+  std::vector<Mode> modes;
+};
+
+// e^(A omega tau) x.  While |A omega tau| is at most kTaylorSteps, the
+// Taylor series applied to x (C. Moler and C. Van Loan, "Nineteen dubious
+// ways to compute the exponential of a matrix, twenty-five years later",
+// SIAM Review 45, 2003, method 1) in as many steps as make each of norm at
+// most 1, where the terms only shrink: a few matrix-vector products each,
+// to the rounding.  Beyond that the matrix exponential.
+constexpr double kTaylorSteps = 16;
+
+Eigen::VectorXd Propagated(const Mode& mode, double tau, const Eigen::VectorXd& x) {
+  const double size = mode.norm * tau;
+  if (!(size <= kTaylorSteps)) return Transition(mode.system, tau) * x;
+  const int steps = std::max(1, static_cast<int>(std::ceil(size)));
+  const double h = mode.system.omega * tau / steps;
+  Eigen::VectorXd sum = x, term(x.size()), next(x.size());
+  for (int step = 0; step < steps; ++step) {
+    term = sum;
+    for (int j = 1; j < 40; ++j) {
+      next.noalias() = mode.system.a * term;
+      term = next * (h / j);
+      sum += term;
+      if (term.lpNorm<1>() <= 1e-17 * sum.lpNorm<1>()) break;
+    }
+  }
+  return sum;
+}
+
+// y and y' at t, from the state at the grid point before t.
+std::pair<double, double> At(const Model& model, double t) {
+  const auto after = std::upper_bound(model.times.begin(), model.times.end(), t);
+  const auto k = static_cast<int>(after - model.times.begin()) - 1;
+  double y = 0, slope = 0;
+  for (const Mode& mode : model.modes) {
+    if (t < mode.delay) continue;
+    const bool fromGrid = k >= mode.first;
+    const double from = fromGrid ? model.times[static_cast<std::size_t>(k)] : mode.delay;
+    const Eigen::VectorXd x =
+        Propagated(mode, t - from, fromGrid ? Eigen::VectorXd(mode.states.col(k - mode.first)) : mode.system.b);
+    y += mode.system.c.dot(x);
+    slope += mode.slope.dot(x);
+  }
+  return {y, slope};
+}
+
+// The modes' states over the grid, each transition shared by equal steps.
+void Propagate(Model& model, const std::vector<double>& steps) {
+  const auto count = static_cast<int>(model.times.size());
+  for (Mode& mode : model.modes) {
+    while (mode.first < count && model.times[static_cast<std::size_t>(mode.first)] < mode.delay) ++mode.first;
+    if (mode.first == count) continue;
+    mode.states.resize(mode.system.a.rows(), count - mode.first);
+    std::vector<std::pair<double, Eigen::MatrixXd>> transitions;
+    Eigen::VectorXd x =
+        Transition(mode.system, model.times[static_cast<std::size_t>(mode.first)] - mode.delay) * mode.system.b;
+    Eigen::VectorXd next(x.size());
+    for (int k = mode.first;; ++k) {
+      mode.states.col(k - mode.first) = x;
+      if (k + 1 == count) break;
+      const double h = steps[static_cast<std::size_t>(k + 1)];
+      auto find = [&transitions](double step) {
+        return std::find_if(transitions.begin(), transitions.end(), [step](const auto& e) { return e.first == step; });
+      };
+      auto found = find(h);
+      if (found == transitions.end()) {
+        // A doubled step squares the transition of the step before: one
+        // product instead of an exponential.
+        const auto half = find(h / 2);
+        Eigen::MatrixXd transition =
+            half != transitions.end() ? Eigen::MatrixXd(half->second * half->second) : Transition(mode.system, h);
+        found = transitions.emplace(transitions.end(), h, std::move(transition));
+      }
+      next.noalias() = found->second * x;
+      x.swap(next);
+    }
+  }
 }
 
 }  // namespace
 
-StepScan ExactStepScan(const Structure& structure) {
-  const std::vector<SplitTerm> parts = SplitResponse(structure, Response::Step);
+StepScan ExactStepScan(const std::vector<StepPart>& parts) {
   const Scales scales = ScalesOf(parts);
   std::vector<double> starts{0.0};
-  for (const SplitTerm& part : parts) {
-    if (Degree(part.numerator) >= 0 && part.delay > 0 && part.delay != starts.back()) starts.push_back(part.delay);
+  auto model = std::make_shared<Model>();
+  for (const StepPart& part : parts) {
+    if (part.delay > 0 && part.delay != starts.back()) starts.push_back(part.delay);
+    Mode mode;
+    mode.delay = part.delay;
+    mode.system = Realise(part.numerator, part.denominator);
+    mode.slope = mode.system.omega * mode.system.c * mode.system.a;
+    mode.norm = mode.system.omega * mode.system.a.cwiseAbs().colwise().sum().maxCoeff();
+    model->modes.push_back(std::move(mode));
   }
   const double lastDelay = starts.back();
   double reach = (kDecays + 2 * scales.order) * scales.slowest;
   if (reach == 0) reach = lastDelay > 0 ? lastDelay : 1;  // constant after the last delay
-  const Grid grid = MakeGrid(starts, lastDelay + reach, scales);
+  Grid grid = MakeGrid(starts, lastDelay + reach, scales);
+  model->times = std::move(grid.times);
+  Propagate(*model, grid.steps);
 
-  const auto count = grid.times.size();
-  std::vector<double> y(count), slope(count);
-  ExactResponseAt(structure, Response::Step, grid.times.data(), grid.steps.data(), static_cast<int>(count), y.data());
-  ExactResponseAt(structure, Response::Impulse, grid.times.data(), grid.steps.data(), static_cast<int>(count),
-                  slope.data());
   StepScan scan;
-  scan.points.reserve(count);
-  for (std::size_t k = 0; k < count; ++k) scan.points.push_back({grid.shown[k], y[k], slope[k]});
-  scan.value = [structure](double t) { return ExactAt(structure, Response::Step, t); };
-  scan.slope = [structure](double t) { return ExactAt(structure, Response::Impulse, t); };
+  const auto count = model->times.size();
+  scan.points.resize(count);
+  for (std::size_t k = 0; k < count; ++k) scan.points[k].t = grid.shown[k];
+  for (const Mode& mode : model->modes) {
+    for (auto k = static_cast<std::size_t>(mode.first); k < count; ++k) {
+      const auto column = mode.states.col(static_cast<Eigen::Index>(k) - mode.first);
+      scan.points[k].y += mode.system.c.dot(column);
+      scan.points[k].slope += mode.slope.dot(column);
+    }
+  }
+  scan.value = [model](double t) { return At(*model, t).first; };
+  scan.slope = [model](double t) { return At(*model, t).second; };
   scan.tolerance = 1e-9;
   scan.flatAtEnd = scales.fastest == 0;
-  scan.timeScale = count > 1 ? grid.times[1] - grid.times[0] : 1;
+  scan.timeScale = count > 1 ? model->times[1] - model->times[0] : 1;
   return scan;
 }
 

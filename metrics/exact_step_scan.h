@@ -2,13 +2,16 @@
 // the method in step_metrics.h, the path with a structure.
 #pragma once
 
-#include "accurate/structure.h"
+#include <vector>
+
+#include "metrics/step_parts.h"
 #include "metrics/step_scan.h"
 
 namespace tdplot {
 
-// For a valid structure whose step response settles (metrics/final_value.h
-// says so).  The scan's functions hold a copy of the structure.
-StepScan ExactStepScan(const Structure& structure);
+// For the parts of a valid structure whose step response settles
+// (metrics/final_value.h says so).  The scan's functions hold what they
+// need.
+StepScan ExactStepScan(const std::vector<StepPart>& parts);
 
 }  // namespace tdplot

@@ -6,8 +6,6 @@
 #include <iterator>
 #include <vector>
 
-#include "accurate/poles.h"
-#include "accurate/response_split.h"
 #include "expr/float_traps.h"
 
 namespace tdplot {
@@ -57,12 +55,16 @@ FinalValue Unsettling(Unsettled reason, Complex pole) {
 
 FinalValue FinalValueOf(const Structure& structure) {
   if (!IsValid(structure)) return Unsettling(Unsettled::NoValue, {StepMetrics::kNone, StepMetrics::kNone});
+  return FinalValueOf(structure, StepPartsOf(structure));
+}
+
+FinalValue FinalValueOf(const Structure& structure, const std::vector<StepPart>& parts) {
+  if (!IsValid(structure)) return Unsettling(Unsettled::NoValue, {StepMetrics::kNone, StepMetrics::kNone});
   // Poles other than 0 of the step's proper parts: the rightmost decides.
   bool found = false;
   Complex rightmost;
-  for (const SplitTerm& part : SplitResponse(structure, Response::Step)) {
-    if (Degree(part.numerator) < 0) continue;
-    for (const Complex p : Roots(part.denominator)) {
+  for (const StepPart& part : parts) {
+    for (const Complex p : part.poles) {
       if ((p.re != 0 || p.im != 0) && (!found || p.re > rightmost.re)) {
         rightmost = Complex(p.re, std::fabs(p.im));
         found = true;
@@ -76,18 +78,18 @@ FinalValue FinalValueOf(const Structure& structure) {
   const Structure tidy = Tidied(structure);
   int order = 0;
   for (const Term& term : tidy.terms) order = std::max(order, PowerOfS(term.denominator));
-  std::vector<double> sum(static_cast<std::size_t>(order + 1)), parts(sum.size());  // s^-order .. s^0
+  std::vector<double> sum(static_cast<std::size_t>(order + 1)), magnitude(sum.size());  // s^-order .. s^0
   for (const Term& term : tidy.terms) {
     const int m = PowerOfS(term.denominator);
     const std::vector<double> series = LaurentAt0(term, m);
     for (std::size_t j = 0; j < series.size(); ++j) {
       const std::size_t at = static_cast<std::size_t>(order - m) + j;
       sum[at] += series[j];
-      parts[at] += std::fabs(series[j]);
+      magnitude[at] += std::fabs(series[j]);
     }
   }
   for (std::size_t j = 0; j + 1 < sum.size(); ++j) {
-    if (std::fabs(sum[j]) > kCancelled * parts[j]) return Unsettling(Unsettled::PoleAtZero, {0.0, 0.0});
+    if (std::fabs(sum[j]) > kCancelled * magnitude[j]) return Unsettling(Unsettled::PoleAtZero, {0.0, 0.0});
   }
   if (found && rightmost.re >= -kImaginaryAxis * size) return Unsettling(Unsettled::Undamped, rightmost);
   FinalValue final;

@@ -2,9 +2,12 @@
 // step metrics (method and weak points in step_metrics.h).
 #pragma once
 
+#include <vector>
+
 #include "accurate/structure.h"
 #include "expr/transfer_function.h"
 #include "metrics/step_metrics.h"
+#include "metrics/step_parts.h"
 
 namespace tdplot {
 
@@ -14,7 +17,9 @@ struct FinalValue {
   Complex pole{StepMetrics::kNone, StepMetrics::kNone};  // as StepMetrics::pole
 };
 
-// From the poles and the Laurent series at 0 of a structure.
+// From the poles and the Laurent series at 0 of a structure, whose step
+// parts (step_parts.h) are given or found.
+FinalValue FinalValueOf(const Structure& structure, const std::vector<StepPart>& parts);
 FinalValue FinalValueOf(const Structure& structure);
 
 // |Re p| at most this share of |p|: a pole on the imaginary axis.

@@ -1,9 +1,12 @@
 #include "metrics/step_metrics.h"
 
+#include <vector>
+
 #include "laplace/auto_span.h"
 #include "metrics/exact_step_scan.h"
 #include "metrics/final_value.h"
 #include "metrics/numerical_step_scan.h"
+#include "metrics/step_parts.h"
 
 namespace tdplot {
 namespace {
@@ -22,9 +25,11 @@ StepMetrics Unsettling(const FinalValue& final) {
 }  // namespace
 
 StepMetrics StepMetricsOf(const Structure& structure) {
-  const FinalValue final = FinalValueOf(structure);
+  if (!IsValid(structure)) return Unsettling(FinalValueOf(structure));
+  const std::vector<StepPart> parts = StepPartsOf(structure);
+  const FinalValue final = FinalValueOf(structure, parts);
   if (final.reason != Unsettled::None) return Unsettling(final);
-  StepMetrics metrics = MetricsOfScan(ExactStepScan(structure), final.value);
+  StepMetrics metrics = MetricsOfScan(ExactStepScan(parts), final.value);
   metrics.deviation = 0;
   return metrics;
 }
