@@ -28,13 +28,14 @@
 //    of FINAL over the last decade of the scan below.
 // 2. The response on a grid, with its slope y' (the impulse response
 //    without impulses):
-//    - with a structure, exactly (accurate/exact_response.h) from 0 to
-//      T_max + (40 + 2n) tau, T_max the last delay, tau the slowest decay
-//      time and n the largest order: after 0 and every delay, steps from
-//      1/16 of the fastest time constant doubling every 16 points, at most
-//      1/4000 of that horizon and 1/16 of the period of any oscillation
-//      still alive (e^(Re p t) above e^-40), the value from each side of
-//      every delay;
+//    - with a structure, exactly, from the state-space form of each part
+//      (accurate/state_space.h), from 0 to T_max + (40 + 2n) tau, T_max
+//      the last delay, tau the slowest decay time and n the largest order:
+//      after 0 and every delay, steps from 1/16 of the fastest time
+//      constant doubling every 16 points, at most 1/250 of that horizon
+//      and 1/16 of the period of any oscillation still alive (e^(Re p t)
+//      above e^-40), the value from each side of every delay; between the
+//      grid points, from the state at the point before;
 //    - without, by the Euler algorithm (laplace/euler_inversion.h) after
 //      the delay estimated from F (accurate/delay_estimate.h), at 10 times
 //      a decade from 1e-10 s to 1e9 s after the delay.

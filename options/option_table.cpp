@@ -31,6 +31,14 @@ constexpr OptionSpec kOptions[] = {
      "after each drawn expression with a structure print its poles,\n"
      "pole<TAB>RE<TAB>IM<TAB>EXPRESSION, and for one term its zeros and\n"
      "gain (zero<TAB>RE<TAB>IM, gain<TAB>K<TAB>0)"},
+    {OptionId::StepInfo, nullptr, "--step-info", nullptr, kCli,
+     "after each drawn expression print the step response's metrics,\n"
+     "FINAL<TAB>RISE<TAB>SETTLING<TAB>OVERSHOOT<TAB>UNDERSHOOT<TAB>PEAK\n"
+     "<TAB>PEAKTIME<TAB>EXPRESSION: final value, 10-90 % rise time, 2 %\n"
+     "settling time (s), overshoot and undershoot (%), peak |f| and its\n"
+     "time, over all t, from the accurate method whatever --method and\n"
+     "--response; nan where undefined (no final value), inf for a peak\n"
+     "only approached"},
     {OptionId::Response, nullptr, "--response", "impulse|step", kBoth,
      "the impulse response f(t) (default) or the step response"},
     {OptionId::Span, nullptr, "--span", "10|auto|VALUE", kBoth,
@@ -66,8 +74,8 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::FreqAt, nullptr, "--freq-at", "W", kCli,
      "per drawn expression print W MAGNITUDE_DB PHASE_DEG EXPRESSION;\n"
      "repeatable.  The --freq-* options need --view frequency, which\n"
-     "takes none of --samples, --check, --structure, --poles, --run2,\n"
-     "--scale"},
+     "takes none of --samples, --check, --structure, --poles,\n"
+     "--step-info, --run2, --scale"},
     {OptionId::Eval, nullptr, "--eval", "TEXT", kCli, "evaluate TEXT and print \"RE IM\"; repeatable, runs before plotting"},
     {OptionId::At, nullptr, "--at", "RE,IM", kCli, "bind s to RE + IM*i before each following --eval"},
     {OptionId::Help, "-h", "--help", nullptr, kBoth, "show this help"},
