@@ -32,13 +32,13 @@ constexpr OptionSpec kOptions[] = {
      "pole<TAB>RE<TAB>IM<TAB>EXPRESSION, and for one term its zeros and\n"
      "gain (zero<TAB>RE<TAB>IM, gain<TAB>K<TAB>0)"},
     {OptionId::StepInfo, nullptr, "--step-info", nullptr, kCli,
-     "after each drawn expression print the step response's metrics,\n"
+     "after each drawn expression print the metrics of its step response,\n"
      "FINAL<TAB>RISE<TAB>SETTLING<TAB>OVERSHOOT<TAB>UNDERSHOOT<TAB>PEAK\n"
-     "<TAB>PEAKTIME<TAB>EXPRESSION: final value, 10-90 % rise time, 2 %\n"
-     "settling time (s), overshoot and undershoot (%), peak |f| and its\n"
-     "time, over all t, from the accurate method whatever --method and\n"
-     "--response; nan where undefined (no final value), inf for a peak\n"
-     "only approached"},
+     "<TAB>PEAKTIME<TAB>EXPRESSION: final value, 10-90 % rise and 2 %\n"
+     "settling times (s), over- and undershoot (%), largest |value| and\n"
+     "its first time, over all t, from the accurate method whatever\n"
+     "--method and --response; nan where undefined, inf for a peak only\n"
+     "approached"},
     {OptionId::Response, nullptr, "--response", "impulse|step", kBoth,
      "the impulse response f(t) (default) or the step response"},
     {OptionId::Span, nullptr, "--span", "10|auto|VALUE", kBoth,
