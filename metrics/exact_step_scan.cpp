@@ -18,13 +18,23 @@ constexpr int kPointsPerLevel = 16;        // then the step doubles
 constexpr double kFinestShare = 1.0 / 16;  // of the fastest time constant
 constexpr double kCoarsest = 1.0 / 250;    // of the horizon
 constexpr double kPerPeriod = 16;          // points a period of a live oscillation
-constexpr double kMostPoints = 500000;     // the coarsest step at least horizon / this
+constexpr double kMostPoints = 500000;     // that the oscillations may take, all together
 constexpr int kLeastPerSegment = 16;       // between two delays
 
+constexpr double kLeastPerPeriod = 6;  // below this the grid cannot follow an oscillation
+
 struct Oscillation {
-  double step;      // the grid step it needs
+  double step;      // the grid step it asks for, a kPerPeriod-th of its period
   double lifetime;  // after a start, kDecays / -Re p
+  Complex pole;     // the upper one of the pair
 };
+
+// The step an oscillation gets: what it asks for, or coarser where that
+// would take more than its share of kMostPoints over its lifetimes after
+// every start.
+double StepFor(const Oscillation& o, std::size_t starts, std::size_t oscillations) {
+  return std::max(o.step, o.lifetime * static_cast<double>(starts * oscillations) / kMostPoints);
+}
 
 // What the poles of the step's proper parts say about its time scales.
 struct Scales {
@@ -43,10 +53,24 @@ Scales ScalesOf(const std::vector<StepPart>& parts) {
       if (size == 0 || p.re >= 0) continue;  // the step itself; nothing else reaches here
       scales.fastest = std::max(scales.fastest, size);
       scales.slowest = std::max(scales.slowest, -1 / p.re);
-      if (p.im > 0) scales.oscillations.push_back({2 * std::numbers::pi / p.im / kPerPeriod, kDecays / -p.re});
+      if (p.im > 0) scales.oscillations.push_back({2 * std::numbers::pi / p.im / kPerPeriod, kDecays / -p.re, p});
     }
   }
   return scales;
+}
+
+// The grid's end: T_max + (kDecays + 2n) tau; the delays, 0 first.
+std::vector<double> Starts(const std::vector<StepPart>& parts) {
+  std::vector<double> starts{0.0};
+  for (const StepPart& part : parts) {
+    if (part.delay > 0 && part.delay != starts.back()) starts.push_back(part.delay);
+  }
+  return starts;
+}
+double Horizon(double lastDelay, const Scales& scales) {
+  double reach = (kDecays + 2 * scales.order) * scales.slowest;
+  if (reach == 0) reach = lastDelay > 0 ? lastDelay : 1;  // constant after the last delay
+  return lastDelay + reach;
 }
 
 struct Grid {
@@ -70,7 +94,10 @@ void Add(Grid& grid, double time, double shown) {
 // value from the left, then from the right.
 Grid MakeGrid(const std::vector<double>& starts, double horizon, const Scales& scales) {
   const double coarsest = horizon * kCoarsest;
-  const double floor = horizon / kMostPoints;
+  std::vector<double> oscillationSteps;
+  for (const Oscillation& o : scales.oscillations) {
+    oscillationSteps.push_back(StepFor(o, starts.size(), scales.oscillations.size()));
+  }
   const double finest = scales.fastest > 0 ? kFinestShare / scales.fastest : coarsest;
   Grid grid;
   for (std::size_t i = 0; i < starts.size(); ++i) {
@@ -82,10 +109,9 @@ Grid MakeGrid(const std::vector<double>& starts, double horizon, const Scales& s
     int atLevel = 0;
     for (double t = start;;) {
       double h = std::min(step, coarsest);
-      for (const Oscillation& o : scales.oscillations) {
-        if (t - start < o.lifetime) h = std::min(h, o.step);
+      for (std::size_t j = 0; j < oscillationSteps.size(); ++j) {
+        if (t - start < scales.oscillations[j].lifetime) h = std::min(h, oscillationSteps[j]);
       }
-      h = std::max(h, floor);
       while (t + h == t) h *= 2;  // far from 0 a fine step vanishes in the rounding of t
       t += h;
       if (t >= end) break;
@@ -198,12 +224,20 @@ void Propagate(Model& model, const std::vector<double>& steps) {
 
 }  // namespace
 
+Complex UnfollowedOscillation(const std::vector<StepPart>& parts) {
+  const Scales scales = ScalesOf(parts);
+  const std::size_t starts = Starts(parts).size();
+  for (const Oscillation& o : scales.oscillations) {
+    if (StepFor(o, starts, scales.oscillations.size()) * kLeastPerPeriod > o.step * kPerPeriod) return o.pole;
+  }
+  return {std::nan(""), std::nan("")};
+}
+
 StepScan ExactStepScan(const std::vector<StepPart>& parts) {
   const Scales scales = ScalesOf(parts);
-  std::vector<double> starts{0.0};
+  const std::vector<double> starts = Starts(parts);
   auto model = std::make_shared<Model>();
   for (const StepPart& part : parts) {
-    if (part.delay > 0 && part.delay != starts.back()) starts.push_back(part.delay);
     Mode mode;
     mode.delay = part.delay;
     mode.system = Realise(part.numerator, part.denominator);
@@ -211,10 +245,8 @@ StepScan ExactStepScan(const std::vector<StepPart>& parts) {
     mode.norm = mode.system.omega * mode.system.a.cwiseAbs().colwise().sum().maxCoeff();
     model->modes.push_back(std::move(mode));
   }
-  const double lastDelay = starts.back();
-  double reach = (kDecays + 2 * scales.order) * scales.slowest;
-  if (reach == 0) reach = lastDelay > 0 ? lastDelay : 1;  // constant after the last delay
-  Grid grid = MakeGrid(starts, lastDelay + reach, scales);
+  const double horizon = Horizon(starts.back(), scales);
+  Grid grid = MakeGrid(starts, horizon, scales);
   model->times = std::move(grid.times);
   Propagate(*model, grid.steps);
 

@@ -20,7 +20,7 @@ struct NumericalStep {
 };
 
 // F itself, and its final value.  Calls F with the floating-point traps
-// live, some 12 000 times, and the scan's functions call it 31 times for
+// live, some 15 000 times, and the scan's functions call it 31 times for
 // each value they give; F may change whatever state it likes and must
 // outlive the scan.  Not for use inside a trapped region.
 NumericalStep NumericalStepScan(TransferFunction F, double final);

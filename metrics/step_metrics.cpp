@@ -1,5 +1,6 @@
 #include "metrics/step_metrics.h"
 
+#include <cmath>
 #include <vector>
 
 #include "laplace/auto_span.h"
@@ -29,6 +30,9 @@ StepMetrics StepMetricsOf(const Structure& structure) {
   const std::vector<StepPart> parts = StepPartsOf(structure);
   const FinalValue final = FinalValueOf(structure, parts);
   if (final.reason != Unsettled::None) return Unsettling(final);
+  if (const Complex pole = UnfollowedOscillation(parts); !std::isnan(pole.re)) {
+    return Unsettling({StepMetrics::kNone, Unsettled::LightlyDamped, pole});
+  }
   StepMetrics metrics = MetricsOfScan(ExactStepScan(parts), final.value);
   metrics.deviation = 0;
   return metrics;

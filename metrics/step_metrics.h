@@ -34,8 +34,9 @@
 //      after 0 and every delay, steps from 1/16 of the fastest time
 //      constant doubling every 16 points, at most 1/250 of that horizon
 //      and 1/16 of the period of any oscillation still alive (e^(Re p t)
-//      above e^-40), the value from each side of every delay; between the
-//      grid points, from the state at the point before;
+//      above e^-40; coarser where the oscillations would take more than
+//      500 000 points), the value from each side of every delay; between
+//      the grid points, from the state at the point before;
 //    - without, by the Euler algorithm (laplace/euler_inversion.h) after
 //      the delay estimated from F (accurate/delay_estimate.h), at 10 times
 //      a decade from 1e-10 s to 1e9 s after the delay.
@@ -64,7 +65,11 @@
 //   delayed term, cancels still counts: one period of a sine,
 //   (1-Exp(-2*pi*s))/(s^2+1), settles, but has no final value here.
 // - Poles are read to their accuracy (accurate/poles.h): a pole on the
-//   imaginary axis counts as undamped within 1e-9 of its size.
+//   imaginary axis counts as undamped within 1e-9 of its size.  An
+//   oscillation that takes more than some 10^4 periods to decay (damping
+//   ratio below about 1e-4) is more than the grid's 500 000 points can
+//   follow at 6 a period: it has no metrics (LightlyDamped), rather than
+//   wrong ones.
 // - An extremum between two grid points is found only if y' changes sign
 //   there: two of them within one step (an oscillation faster than the grid,
 //   a wiggle shorter than the fastest time constant / 16) are missed, and
@@ -85,13 +90,14 @@ namespace tdplot {
 
 // Why there is no final value.
 enum class Unsettled {
-  None,          // there is one
-  PoleAtZero,    // F grows without bound at s = 0: a ramp or worse
-  UnstablePole,  // a pole in the right half-plane: the response grows
-  Undamped,      // a pole on the imaginary axis: an oscillation that lasts
-  NotSettled,    // (numerical path) the response does not settle within 1e9 s
-  Unresolved,    // (numerical path) the Euler and Talbot values disagree
-  NoValue,       // F has no finite value near 0, or an invalid structure
+  None,           // there is one
+  PoleAtZero,     // F grows without bound at s = 0: a ramp or worse
+  UnstablePole,   // a pole in the right half-plane: the response grows
+  Undamped,       // a pole on the imaginary axis: an oscillation that lasts
+  LightlyDamped,  // (structure) an oscillation that lasts too long to follow
+  NotSettled,     // (numerical path) the response does not settle within 1e9 s
+  Unresolved,     // (numerical path) the Euler and Talbot values disagree
+  NoValue,        // F has no finite value near 0, or an invalid structure
 };
 
 struct StepMetrics {
@@ -105,7 +111,7 @@ struct StepMetrics {
   double peak = kNone;
   double peakTime = kNone;  // +infinity when only approached
   Unsettled reason = Unsettled::None;
-  // The pole behind PoleAtZero, UnstablePole or Undamped where the poles
+  // The pole behind PoleAtZero, UnstablePole, Undamped or LightlyDamped where the poles
   // are known (a structure, or a real pole found on the axis), else NaN;
   // of a pair, the upper one.
   Complex pole{kNone, kNone};
@@ -120,7 +126,7 @@ struct StepMetrics {
 StepMetrics StepMetricsOf(const Structure& structure);
 
 // From F itself, the numerical path.  Calls F with the floating-point traps
-// live (some 12 000 times for a response that settles, a few hundred when
+// live (some 16 000 times for a response that settles, a few hundred when
 // it does not); a point that faults has no value.  F may change whatever
 // state it likes.  Not for use inside a trapped region.
 StepMetrics StepMetricsOf(TransferFunction F);

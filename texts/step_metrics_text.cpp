@@ -30,13 +30,14 @@ struct ReasonText {
   const char* beforePole;  // nullptr: no pole in the text
 };
 constexpr ReasonText kReasons[] = {
-    {"", nullptr},                                           // None
-    {"pole at s = 0", nullptr},                              // PoleAtZero
-    {"unstable pole", " at s = "},                           // UnstablePole
-    {"undamped pole", " at s = "},                           // Undamped
-    {"the response does not settle within 1e9 s", nullptr},  // NotSettled
-    {"the two numerical inversions disagree", nullptr},      // Unresolved
-    {"F has no value near s = 0", nullptr},                  // NoValue
+    {"", nullptr},                                             // None
+    {"pole at s = 0", nullptr},                                // PoleAtZero
+    {"unstable pole", " at s = "},                             // UnstablePole
+    {"undamped pole", " at s = "},                             // Undamped
+    {"oscillation too lightly damped to follow", " at s = "},  // LightlyDamped
+    {"the response does not settle within 1e9 s", nullptr},    // NotSettled
+    {"the two numerical inversions disagree", nullptr},        // Unresolved
+    {"F has no value near s = 0", nullptr},                    // NoValue
 };
 static_assert(std::size(kReasons) == static_cast<std::size_t>(Unsettled::NoValue) + 1, "one text per reason");
 

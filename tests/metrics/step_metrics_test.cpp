@@ -181,6 +181,8 @@ std::vector<Unsettling> UnsettlingCases() {
       {"1/(s-1)", {Ratio({1}, {-1, 1}), {}}, Unsettled::UnstablePole, C(1)},
       {"1/(s^2+1)", {Ratio({1}, {1, 0, 1}), {}}, Unsettled::Undamped, Complex(0, 1)},
       {"1/(s*(s^2+1)), a ramp first", {Ratio({1}, {0, 1, 0, 1}), {}}, Unsettled::PoleAtZero, C(0)},
+      // Damping 1e-8: 10^8 periods to settle, beyond what the grid follows.
+      {"1/(s^2+2e-8*s+1)", {Ratio({1}, {1, 2e-8, 1}), {}}, Unsettled::LightlyDamped, Complex(-1e-8, 1)},
       {"1/(s*(s+1)) numerically", {{}, [](Complex s) { return C(1) / (s * (s + C(1))); }}, Unsettled::PoleAtZero, C(0)},
       {"1/(s-1) numerically", {{}, [](Complex s) { return C(1) / (s - C(1)); }}, Unsettled::UnstablePole, C(1)},
       // The Euler algorithm's line passes left of +-i at large t, where it

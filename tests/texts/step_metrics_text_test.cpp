@@ -77,6 +77,9 @@ TEST(StepMetricsText, StatusText) {
       {Unsettling(Unsettled::Undamped, Complex(0, 1)), 10,
        "No final value: undamped pole at s = \xC2\xB1"
        "1i"},
+      {Unsettling(Unsettled::LightlyDamped, Complex(-1e-8, 1)), 10,
+       "No final value: oscillation too lightly damped to follow at s = -1e-8 \xC2\xB1"
+       "1i"},
       {Unsettling(Unsettled::Unresolved, Complex(kNaN, kNaN)), 10,
        "No final value: the two numerical inversions disagree"},
       {Unsettling(Unsettled::NotSettled, Complex(kNaN, kNaN)), 10,
