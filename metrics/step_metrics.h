@@ -111,9 +111,9 @@ struct StepMetrics {
   double peak = kNone;
   double peakTime = kNone;  // +infinity when only approached
   Unsettled reason = Unsettled::None;
-  // The pole behind PoleAtZero, UnstablePole, Undamped or LightlyDamped where the poles
-  // are known (a structure, or a real pole found on the axis), else NaN;
-  // of a pair, the upper one.
+  // The pole behind PoleAtZero, UnstablePole, Undamped or LightlyDamped
+  // where the poles are known (a structure, or a real pole found on the
+  // axis), else NaN; of a pair, the upper one.
   Complex pole{kNone, kNone};
   // The numerical path's check: the largest difference of the Euler and
   // Talbot values of y over the grid, relative to the largest |y|; 0 for a
@@ -126,8 +126,8 @@ struct StepMetrics {
 StepMetrics StepMetricsOf(const Structure& structure);
 
 // From F itself, the numerical path.  Calls F with the floating-point traps
-// live (some 16 000 times for a response that settles, a few hundred when
-// it does not); a point that faults has no value.  F may change whatever
+// live (some 16 000 times; a few hundred when F grows at 0 or has a real
+// pole in the right half-plane); a point that faults has no value.  F may change whatever
 // state it likes.  Not for use inside a trapped region.
 StepMetrics StepMetricsOf(TransferFunction F);
 
