@@ -203,6 +203,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   SetUpPlotArea(store);
   SetUpSecondPicture(store, 1);
   PlotSession session(store, 1);
+  session.KeepAllSamples(options.samplesPath.has_value());
   session.Clear();
   session.SetView(options.view);
 

@@ -100,7 +100,8 @@ void PlotSession::Sample(SessionCurve& curve, EvaluatorState& state, const PlotS
     return;
   }
   AccurateSampling accurate =
-      SampleAccurately(curve.expression, curve.before, state, StructureOf(curve), scale, curve.samples);
+      SampleAccurately(curve.expression, curve.before, state, StructureOf(curve), scale, curve.samples,
+                       allSamples_ ? kPlotSampleCount : kPictureSamples);
   curve.sampling = std::move(accurate.outcome);
   curve.exact = accurate.exact;
   curve.mismatch = accurate.mismatch;

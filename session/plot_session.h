@@ -133,6 +133,10 @@ class PlotSession {
   // The structure of the latest curve drawn by Plot (as Latest()), analysed
   // now if no Plot needed it yet; nullptr when there is no such curve.
   const CurveStructure* LatestStructure();
+  // The accurate method's numerical path computes the samples the picture
+  // shows (kPictureSamples) and leaves the others NaN, unless every one is
+  // wanted (a samples file).  Set before the first Plot.
+  void KeepAllSamples(bool all) { allSamples_ = all; }
 
   // Blanks the picture and forgets every curve.
   void Clear();
@@ -178,6 +182,7 @@ class PlotSession {
   std::vector<std::unique_ptr<SessionCurve>> curves_;
   std::vector<int> order_;
   int latest_ = -1;
+  bool allSamples_ = false;
   std::unique_ptr<FrequencyPlots> frequency_;
 };
 

@@ -1,5 +1,6 @@
 #include "time_view/accurate_sampling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "accurate/delay_estimate.h"
@@ -49,7 +50,7 @@ PlotOutcome EvaluateAtTheEnds(const Expression& expression, EvaluatorState& stat
 
 AccurateSampling SampleAccurately(const Expression& expression, const EvaluatorState& before, EvaluatorState& state,
                                   const CurveStructure& structure, const PlotScale& scale,
-                                  double (&samples)[kSampleCapacity]) {
+                                  double (&samples)[kSampleCapacity], int count) {
   AccurateSampling sampling;
   sampling.outcome = EvaluateAtTheEnds(expression, state, scale);
   if (!sampling.outcome.sampled) return sampling;
@@ -65,7 +66,9 @@ AccurateSampling SampleAccurately(const Expression& expression, const EvaluatorS
   const ExpressionFunction F{&expression, &copy, &value, nullptr};
   const TransferFunction response = ResponseFunction(F, scale.response);
   sampling.delay = EstimateDelay(response);
-  EulerCurveAfterDelay(response, sampling.delay, step, step, kPlotSampleCount, samples);
+  count = std::clamp(count, kPictureSamples, kPlotSampleCount);
+  EulerCurveAfterDelay(response, sampling.delay, step, step, count, samples);
+  std::fill(samples + count, samples + kPlotSampleCount, std::nan(""));
   sampling.second = TalbotCurve(response, sampling.delay, samples, kDrawnSegments + 1, step, step);
   return sampling;
 }

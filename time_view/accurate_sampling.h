@@ -38,11 +38,14 @@ struct AccurateSampling {
 };
 
 // structure is the analysis of expression against before (AnalyseCurve);
-// state takes the text's one evaluation.  Samples without a value (right
-// after a delay on the numerical path, or where F faulted) are NaN.
+// state takes the text's evaluations.  Samples without a value (right
+// after a delay on the numerical path, or where F faulted) are NaN.  The
+// numerical path computes the first `count` samples (at least
+// kPictureSamples: what the picture shows) and leaves the others NaN; the
+// exact response always has all kPlotSampleCount.
 AccurateSampling SampleAccurately(const Expression& expression, const EvaluatorState& before, EvaluatorState& state,
                                   const CurveStructure& structure, const PlotScale& scale,
-                                  double (&samples)[kSampleCapacity]);
+                                  double (&samples)[kSampleCapacity], int count = kPlotSampleCount);
 
 // The check of an exact curve: Verdict::Exact, the self-check's mismatch as
 // the deviation, no time.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ class AccurateSessionTest : public ::testing::Test {
 // The known responses: exact for a structure, the numerical path's to its
 // tolerance and with its verdict ok otherwise.
 TEST_F(AccurateSessionTest, KnownResponses) {
+  session.KeepAllSamples(true);
   for (const AccurateCase& c : testing_support::kAccurateCases) {
     const std::string name = c.texts.back();
     session.Clear();
@@ -118,6 +120,26 @@ TEST_F(AccurateSessionTest, MethodChangeRedrawsEveryCurve) {
 // Plot's range check of a fixed amplitude holds the accurate curve too;
 // samples without a value (right after a delay the numerical path found)
 // are left out of it, not a fault.
+// Without a samples file the numerical path computes only what the picture
+// shows; the exact response costs nothing more and has every sample.
+TEST_F(AccurateSessionTest, SamplesPastThePictureOnlyWhenAskedFor) {
+  session.SetView(Accurate(Response::Impulse, 2));
+  const std::vector<double> shown = session.Plot("1/(s*Cosh(Sqrt(s)))").samples;
+  ASSERT_EQ(shown.size(), static_cast<std::size_t>(kPlotSampleCount));
+  EXPECT_FALSE(std::isnan(shown[kPictureSamples - 1]));
+  EXPECT_TRUE(std::isnan(shown[kPictureSamples]));
+  EXPECT_FALSE(std::isnan(session.Plot("1/(s+1)").samples[kPlotSampleCount - 1]));
+  PlotPicture other;
+  PlotSession all(other.store);
+  all.KeepAllSamples(true);
+  all.SetView(Accurate(Response::Impulse, 2));
+  const std::vector<double> every = all.Plot("1/(s*Cosh(Sqrt(s)))").samples;
+  for (std::size_t k = 0; k < kPictureSamples; ++k) EXPECT_TRUE(SameBits(every[k], shown[k])) << k;
+  // The RC line's response settles to 1, less (4/pi) e^(-pi^2 t/4) = 6.8e-5
+  // at t = 3.99 s.
+  EXPECT_NEAR(every.back(), 1 - 4 / std::numbers::pi * std::exp(-std::numbers::pi * std::numbers::pi * 3.99 / 4), 1e-8);
+}
+
 TEST_F(AccurateSessionTest, FixedAmplitudeRangeCheck) {
   ViewSettings view = Accurate(Response::Step, 5);
   view.autoAmplitude = false;
