@@ -112,6 +112,15 @@ std::vector<Case> HeldOutCases() {
       // Improper: s + 1/(s+1), whose step has an impulse at 0 that does not
       // count; the rest is 1 - e^-t (rise ln 9, settling ln 50).
       {"(s^2+s+1)/(s+1)", {Ratio({1, 1, 1}, {1, 1}), {}}, {1, std::log(9.0), std::log(50.0), 0, 0, 1, kInf}},
+      // 1 + e^-t: it starts at 2, its peak, at t = 0, and falls to 1.
+      {"(2*s+1)/(s+1)", {Ratio({1, 2}, {1, 1}), {}}, {1, 0, std::log(50.0), 100, 0, 2, 0}},
+      // Two delays: the second term starts at 3 with a slope (-0.5) that
+      // outweighs the first one's there (0.42): the peak is the kink at 3.
+      // From the partial fractions at 40 digits, each piece's crossings by
+      // mpmath's root finder.
+      {"Exp(-s)/(s^2+s+1)-0.5*Exp(-3*s)/(s+1)",
+       {{{{1, {1}, {1, 1, 1}}, {3, {-0.5}, {1, 1}}}}, {}},
+       {0.5, 0.866983812319, 9.73809497271, 69.8851269708, 0, 0.849425634854, 3}},
       // A pulse of width 1: its step is a ramp to 1 at t = 1 and then 1, so
       // the peak is reached, at 1, and settles at 0.98.
       {"(1-Exp(-s))/s", {{{{0, {1}, {0, 1}}, {1, {-1}, {0, 1}}}}, {}}, {1, 0.8, 0.98, 0, 0, 1, 1}},
