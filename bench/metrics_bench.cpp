@@ -1,8 +1,8 @@
 // The step metrics of each Circuit preset as tdplot-cli's --step-info and
 // the window's status line get them: the text's structure analysed and
 // checked, then the metrics from the exact response of a trusted structure
-// or from the numerical path.  To compare with the Plot of the same preset
-// with the accurate method.
+// or from the numerical path.  The goal: at most 1.0x BM_PlotAccurate, the
+// accurate Plot of the same preset, at the median.
 #include <benchmark/benchmark.h>
 
 #include <string>
