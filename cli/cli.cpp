@@ -222,6 +222,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   for (std::size_t i = 0; i < options.expressions.size(); ++i) {
     const std::string& expression = options.expressions[i];
     const PlotReport plot = session.Plot(expression);
+    if (plot.outcome.kind == PlotOutcome::NothingToDraw) {
+      // A note, not a failure: the text holds, it has no curve at this view.
+      err << "tdplot-cli: " << expression << ": " << plot.outcome.message << "\n";
+      continue;
+    }
     if (plot.outcome.sampled) AppendSamples(csv, i, plot.sampledAt, plot.samples);
     if (plot.outcome.kind != PlotOutcome::Drawn) {
       report(expression, plot.outcome.message);

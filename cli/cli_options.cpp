@@ -228,7 +228,8 @@ std::string CliUsage() {
          OptionsHelp(Program::Cli) +
          "\n"
          "A failed expression's message on standard error may be followed by lines\n"
-         "\"tdplot-cli: hint: ...\" (a likely typing mistake, which sample left the range).\n"
+         "\"tdplot-cli: hint: ...\" (a likely typing mistake, which sample left the range);\n"
+         "so may an inaccurate --check verdict of the five-pole method.\n"
          "With no EXPRESSION, --eval, --run2 or -o there is nothing to do: exit status 2.\n"
          "Exit status: 0 success, 1 an expression or evaluation failed, 2 usage or file error.\n";
 }

@@ -5,8 +5,10 @@
 #include "accurate/exact_span.h"
 #include "accurate/numerical_span.h"
 #include "expr/expression_function.h"
+#include "session/constant_transfer.h"
 #include "time_view/accurate_sampling.h"
 #include "time_view/check_command.h"
+#include "time_view/messages.h"
 #include "time_view/plot_area.h"
 #include "time_view/run2_command.h"
 #include "laplace/auto_span.h"
@@ -32,9 +34,18 @@ const CurveStructure& StructureOf(SessionCurve& curve) {
   return *curve.structure;
 }
 
+PlotOutcome NothingToDraw() {
+  PlotOutcome outcome;
+  outcome.kind = PlotOutcome::NothingToDraw;
+  outcome.message = kConstantImpulse;
+  return outcome;
+}
+
 }  // namespace
 
 PlotSession::PlotSession(XImage3Store& store) : store_(store) {}
+
+bool PlotSession::Refused(const SessionCurve& curve) const { return curve.constant && !DrawsConstantF(settings_); }
 
 PlotSession::PlotSession(XImage3Store& store, int frequencyBitmap)
     : store_(store), frequency_(std::make_unique<FrequencyPlots>(store, frequencyBitmap)) {}
@@ -84,8 +95,12 @@ double PlotSession::AutoSpanOf(SessionCurve& curve, Response response, Method me
 double PlotSession::SpanFor(const ViewSettings& settings, SessionCurve* extra) {
   if (!settings.autoSpan) return settings.span;
   double span = 0;
-  for (const auto& curve : curves_) span = std::max(span, AutoSpanOf(*curve, settings.response, settings.method));
-  if (extra != nullptr) span = std::max(span, AutoSpanOf(*extra, settings.response, settings.method));
+  for (const auto& curve : curves_) {
+    if (!Refused(*curve)) span = std::max(span, AutoSpanOf(*curve, settings.response, settings.method));
+  }
+  if (extra != nullptr && !Refused(*extra)) {
+    span = std::max(span, AutoSpanOf(*extra, settings.response, settings.method));
+  }
   // Nothing to fit: the span stays as it is.
   return span > 0 ? span : scale_.span;
 }
@@ -119,8 +134,8 @@ bool PlotSession::SampleAt(SessionCurve& curve, const PlotScale& scale) {
 
 double PlotSession::AutoFullScale(const PlotScale& scale, const SessionCurve* extra) const {
   double peak = 0;
-  const auto fit = [&peak, &scale](const SessionCurve& curve) {
-    if (!curve.sampling.sampled || !SameSampling(curve.sampledAt, scale)) return;
+  const auto fit = [this, &peak, &scale](const SessionCurve& curve) {
+    if (Refused(curve) || !curve.sampling.sampled || !SameSampling(curve.sampledAt, scale)) return;
     const double p = DrawnPeak(curve.samples);
     if (p <= kLargestPeak) peak = std::max(peak, p);
   };
@@ -157,6 +172,12 @@ void PlotSession::Render(std::vector<LeftOutCurve>& leftOut) {
       continue;
     }
     SessionCurve& curve = *curves_[static_cast<std::size_t>(item)];
+    if (Refused(curve)) {
+      curve.outcome = NothingToDraw();
+      curve.shown = false;
+      leftOut.push_back({curve.text, curve.outcome.message});
+      continue;
+    }
     Show(curve, SampleAt(curve, scale_));
     if (!curve.shown) leftOut.push_back({curve.text, curve.outcome.message});
   }
@@ -172,6 +193,7 @@ PlotReport PlotSession::Plot(std::string_view text) {
   curve->before = variables_;
   const bool fits = text.size() < kExpressionCapacity;
   if (fits) curve->expression.Parse(curve->text.c_str());
+  curve->constant = fits && IndependentOfS(curve->expression, curve->before);
 
   PlotScale target = scale_;
   target.response = settings_.response;
@@ -195,6 +217,13 @@ PlotReport PlotSession::Plot(std::string_view text) {
   if (curve->sampling.sampled) report.samples.assign(curve->samples, curve->samples + kPlotSampleCount);
   report.scale = scale_;
   if (!curve->sampling.sampled) return report;
+  if (Refused(*curve)) {
+    // Sampled only for what its evaluation leaves behind; its samples are
+    // the inversion's rounding noise.
+    report.outcome = NothingToDraw();
+    report.samples.clear();
+    return report;
+  }
 
   if (settings_.autoAmplitude) {
     for (const auto& old : curves_) SampleAt(*old, target);

@@ -51,6 +51,9 @@ struct SessionCurve {
   // The variables as its latest sampling left them: its check starts from
   // there when it follows that sampling.
   EvaluatorState sampled;
+  // The text does not depend on s (constant_transfer.h): only views that
+  // draw a constant F show it.
+  bool constant = false;
   // This curve's own Auto span for each method and response; NaN until
   // asked for.
   double autoSpan[2][2] = {{std::nan(""), std::nan("")}, {std::nan(""), std::nan("")}};
@@ -143,7 +146,9 @@ class PlotSession {
   // Plots text at the current settings, fitting Auto span and amplitude to
   // every curve since Clear.  On any outcome but Drawn the picture and the
   // curves are as they were; the variables are as the text's sampling left
-  // them whenever it was sampled, drawn or not.
+  // them whenever it was sampled, drawn or not.  A text that does not
+  // depend on s, at a view that draws no constant F, is evaluated as a Plot
+  // evaluates it (its assignments hold) and gives NothingToDraw.
   PlotReport Plot(std::string_view text);
   // Draws the coefficient solver's dots; returns the error text or "".
   std::string Run2();
@@ -158,6 +163,9 @@ class PlotSession {
   static constexpr int kRun2 = -1;
 
   RowTable Rows() const;
+  // A constant curve at a view that does not draw it: it counts for no
+  // Auto choice and stays out of the picture.
+  bool Refused(const SessionCurve& curve) const;
   double AutoSpanOf(SessionCurve& curve, Response response, Method method);
   // The span of settings for the curves since Clear and, if given, one more.
   double SpanFor(const ViewSettings& settings, SessionCurve* extra);

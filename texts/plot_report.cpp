@@ -77,6 +77,7 @@ std::vector<std::string> PlotFailureHints(std::string_view text, const PlotRepor
       hints = RejectedTextHints(text, report.outcome.failure, variables);
       break;
     case PlotOutcome::Drawn:
+    case PlotOutcome::NothingToDraw:
       break;
   }
   return hints;

@@ -37,7 +37,9 @@ const Expression& CurrentExpressionTree();
 TransferFunction ResponseFunction(const ExpressionFunction& F, Response response);
 
 struct PlotOutcome {
-  enum Kind { Drawn, AmplitudeOutOfRange, Failed };
+  // NothingToDraw is the plot session's: a text that does not depend on s
+  // at a view where its impulse c delta(t) has no sample to show.
+  enum Kind { Drawn, AmplitudeOutOfRange, Failed, NothingToDraw };
   Kind kind = Failed;
   std::string message;   // empty when Drawn
   bool sampled = false;  // samples[0..398] hold the response

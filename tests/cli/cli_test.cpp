@@ -51,6 +51,17 @@ TEST(Cli, EvalPrintsRealAndImaginaryPartsWithSeventeenDigits) {
   }
 }
 
+// A constant F outside the default view is a note, not a failure, and
+// nothing of it is drawn or printed.
+TEST(Cli, ConstantOutsideTheDefaultViewIsANote) {
+  const CliRun run = RunTool({"--amplitude", "auto", "--scale", "--", "0.5"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tdplot-cli: 0.5: a constant F is an impulse at t = 0: nothing to draw\n");
+  // The default view draws it as it always did.
+  EXPECT_EQ(RunTool({"--scale", "--", "0.5"}).out, "10\t1.28\t0.5\n");
+}
+
 TEST(Cli, FailuresNameTheTextAndTheMessageAndGoOn) {
   const CliRun run = RunTool({"--eval", "q", "--eval", "1/0", "--eval", "1+1"});
   EXPECT_EQ(run.status, 1);

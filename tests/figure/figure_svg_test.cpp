@@ -154,7 +154,7 @@ TEST(FigureSvg, FrequencyFigureHasTwoPanesWithTheirUnits) {
   const FigureModel model = FrequencyModel();
   const XmlDocument doc = Svg(model);
   const std::multiset<std::string> texts = Texts(doc);
-  for (const char* label : {"dB", "deg", "rad/s", "0.1", "1", "10", "1e2", "-180", "-80"}) {
+  for (const char* label : {"dB", "deg", "rad/s", "0.1", "1", "10", "100", "-180", "-80"}) {
     EXPECT_EQ(texts.count(label), 1u) << label;
   }
   // Two frames, one above the other, and each curve in both.

@@ -96,7 +96,7 @@ TEST(ViewAxes, FrequencyAxesAsTheFrequencyView) {
   EXPECT_NEAR(hz.low, std::pow(10, -1.5), 1e-15);
   ASSERT_EQ(hz.ticks.size(), 4u);
   EXPECT_EQ(hz.ticks.front().label, "0.1");
-  EXPECT_EQ(hz.ticks.back().label, "1e2");
+  EXPECT_EQ(hz.ticks.back().label, "100");
   EXPECT_DOUBLE_EQ(hz.ticks.back().value, 100);
   // 10 x 2^2 dB a division, top 0 (frequency_axes.h): -160 .. 0.
   const FigureAxis db = MagnitudeAxis({0, 40});

@@ -177,8 +177,14 @@ TEST_F(AccurateSessionTest, VariablesAsAFivePolePlotLeavesThem) {
       fivePole.Variables() = session.Variables();
       const PlotReport accurate = session.Plot(text);
       const PlotReport classic = fivePole.Plot(text);
-      EXPECT_EQ(accurate.outcome.kind, classic.outcome.kind) << text;
-      EXPECT_EQ(accurate.outcome.message, classic.outcome.message) << text;
+      // A constant F has nothing for the five-pole method to draw at this
+      // view; the accurate method draws its exact response.
+      if (classic.outcome.kind != PlotOutcome::NothingToDraw) {
+        EXPECT_EQ(accurate.outcome.kind, classic.outcome.kind) << text;
+        EXPECT_EQ(accurate.outcome.message, classic.outcome.message) << text;
+      } else {
+        EXPECT_EQ(accurate.outcome.kind, PlotOutcome::Drawn) << text;
+      }
       EXPECT_EQ(std::memcmp(&session.Variables(), &fivePole.Variables(), sizeof(EvaluatorState)), 0) << text;
     }
   }
