@@ -27,6 +27,7 @@ enum class OptionId {
   Check,
   Structure,
   Poles,
+  StepInfo,
   Response,
   Span,
   Amplitude,
