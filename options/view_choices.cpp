@@ -53,6 +53,11 @@ constexpr ChoiceRule kRules[] = {
     {[](ViewSettings& s) { s.frequency.autoRange = true; }, nullptr,
      [](const ViewSettings& s) { return s.frequency.autoRange; }},
     {nullptr, ParseFrequencyRangeSetting, [](const ViewSettings& s) { return !s.frequency.autoRange; }},
+    // Method
+    {[](ViewSettings& s) { s.method = Method::FivePole; }, nullptr,
+     [](const ViewSettings& s) { return s.method == Method::FivePole; }},
+    {[](ViewSettings& s) { s.method = Method::Accurate; }, nullptr,
+     [](const ViewSettings& s) { return s.method == Method::Accurate; }},
     // Reset View
     {[](ViewSettings& s) { s = ViewSettings{}; }, nullptr, nullptr},
 };

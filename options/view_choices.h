@@ -13,8 +13,8 @@
 namespace tdplot {
 
 // In menu order.  Each radio group (response, span, amplitude, view shown,
-// frequency unit, frequency range) has exactly one ticked choice; Reset
-// View, back to the defaults, belongs to none.
+// frequency unit, frequency range, method) has exactly one ticked choice;
+// Reset View, back to the defaults, belongs to none.
 enum class ViewChoice {
   ImpulseResponse,
   StepResponse,
@@ -30,6 +30,8 @@ enum class ViewChoice {
   FrequencyUnitHz,
   FrequencyRangeAuto,
   FrequencyRangeOther,
+  MethodFivePole,
+  MethodAccurate,
   ResetView,
 };
 inline constexpr int kViewChoiceCount = static_cast<int>(ViewChoice::ResetView) + 1;

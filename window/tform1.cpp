@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <cstddef>
 #include <exception>
+#include <span>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -93,34 +94,52 @@ static_assert(std::size(kSeparatorItems) == PresetSeparatorCount(), "one separat
 
 // The View items in menu order, each with the choice it carries.  A
 // separator starts each radio group (response, span, amplitude, view,
-// unit, range) and stands above Reset View.  Ctrl+1 .. Ctrl+8 in menu order, Ctrl+9 and Ctrl+0 for the
-// views.
+// unit, range) and stands above Reset View.  Ctrl+1 .. Ctrl+8 in menu
+// order, Ctrl+9 and Ctrl+0 for the views.
 struct ViewItem {
   QAction* TForm1::*action;
   const char* name;
   const char* caption;
   ViewChoice choice;
   bool separatorBefore;
-  int shortcut;  // Ctrl + this digit key; -1 none
+  QKeyCombination keys;  // Qt::Key_unknown: none
 };
+constexpr QKeyCombination kNoKeys{};
 constexpr ViewItem kViewItems[] = {
-    {&TForm1::ImpulseResponse1, "ImpulseResponse1", "&Impulse Response", ViewChoice::ImpulseResponse, false, 1},
-    {&TForm1::StepResponse1, "StepResponse1", "&Step Response", ViewChoice::StepResponse, false, 2},
-    {&TForm1::TimeSpan10s1, "TimeSpan10s1", "Time Span &10 s", ViewChoice::TimeSpan10s, true, 3},
-    {&TForm1::TimeSpanAuto1, "TimeSpanAuto1", "Time Span &Auto", ViewChoice::TimeSpanAuto, false, 4},
-    {&TForm1::TimeSpanOther1, "TimeSpanOther1", "Time Span &Other...", ViewChoice::TimeSpanOther, false, 5},
-    {&TForm1::AmplitudeFixed1, "AmplitudeFixed1", "Amplitude &Fixed \u00b11.28", ViewChoice::AmplitudeFixed, true, 6},
-    {&TForm1::AmplitudeAuto1, "AmplitudeAuto1", "Amplitude A&uto", ViewChoice::AmplitudeAuto, false, 7},
-    {&TForm1::AmplitudeOther1, "AmplitudeOther1", "Amplitude O&ther...", ViewChoice::AmplitudeOther, false, 8},
-    {&TForm1::TimeResponse1, "TimeResponse1", "Ti&me Response", ViewChoice::TimeResponse, true, 9},
-    {&TForm1::FrequencyResponse1, "FrequencyResponse1", "Fr&equency Response", ViewChoice::FrequencyResponse, false, 0},
-    {&TForm1::FrequencyUnitRad1, "FrequencyUnitRad1", "Frequency Unit &rad/s", ViewChoice::FrequencyUnitRad, true, -1},
-    {&TForm1::FrequencyUnitHz1, "FrequencyUnitHz1", "Frequency Unit &Hz", ViewChoice::FrequencyUnitHz, false, -1},
+    {&TForm1::ImpulseResponse1, "ImpulseResponse1", "&Impulse Response", ViewChoice::ImpulseResponse, false,
+     Qt::CTRL | Qt::Key_1},
+    {&TForm1::StepResponse1, "StepResponse1", "&Step Response", ViewChoice::StepResponse, false, Qt::CTRL | Qt::Key_2},
+    {&TForm1::TimeSpan10s1, "TimeSpan10s1", "Time Span &10 s", ViewChoice::TimeSpan10s, true, Qt::CTRL | Qt::Key_3},
+    {&TForm1::TimeSpanAuto1, "TimeSpanAuto1", "Time Span &Auto", ViewChoice::TimeSpanAuto, false, Qt::CTRL | Qt::Key_4},
+    {&TForm1::TimeSpanOther1, "TimeSpanOther1", "Time Span &Other...", ViewChoice::TimeSpanOther, false,
+     Qt::CTRL | Qt::Key_5},
+    {&TForm1::AmplitudeFixed1, "AmplitudeFixed1", "Amplitude &Fixed \u00b11.28", ViewChoice::AmplitudeFixed, true,
+     Qt::CTRL | Qt::Key_6},
+    {&TForm1::AmplitudeAuto1, "AmplitudeAuto1", "Amplitude A&uto", ViewChoice::AmplitudeAuto, false,
+     Qt::CTRL | Qt::Key_7},
+    {&TForm1::AmplitudeOther1, "AmplitudeOther1", "Amplitude O&ther...", ViewChoice::AmplitudeOther, false,
+     Qt::CTRL | Qt::Key_8},
+    {&TForm1::TimeResponse1, "TimeResponse1", "Ti&me Response", ViewChoice::TimeResponse, true, Qt::CTRL | Qt::Key_9},
+    {&TForm1::FrequencyResponse1, "FrequencyResponse1", "Fr&equency Response", ViewChoice::FrequencyResponse, false,
+     Qt::CTRL | Qt::Key_0},
+    {&TForm1::FrequencyUnitRad1, "FrequencyUnitRad1", "Frequency Unit &rad/s", ViewChoice::FrequencyUnitRad, true,
+     kNoKeys},
+    {&TForm1::FrequencyUnitHz1, "FrequencyUnitHz1", "Frequency Unit &Hz", ViewChoice::FrequencyUnitHz, false, kNoKeys},
     {&TForm1::FrequencyRangeAuto1, "FrequencyRangeAuto1", "Frequency Range Auto", ViewChoice::FrequencyRangeAuto, true,
-     -1},
+     kNoKeys},
     {&TForm1::FrequencyRangeOther1, "FrequencyRangeOther1", "Frequency Range Other...", ViewChoice::FrequencyRangeOther,
-     false, -1},
-    {&TForm1::ResetView1, "ResetView1", "Reset &View", ViewChoice::ResetView, true, -1},
+     false, kNoKeys},
+    {&TForm1::ResetView1, "ResetView1", "Reset &View", ViewChoice::ResetView, true, kNoKeys},
+};
+
+// View > Method, between the frequency range and Reset View: how f(t) is
+// computed.  The digits are all taken by the View menu itself, so the
+// letters of the items, with Ctrl+Shift, which no edit box uses.
+constexpr ViewItem kMethodItems[] = {
+    {&TForm1::FivePole1, "FivePole1", "&Five-pole", ViewChoice::MethodFivePole, false,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_F},
+    {&TForm1::Accurate1, "Accurate1", "&Accurate", ViewChoice::MethodAccurate, false,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_A},
 };
 
 // The Help items, each with the text it shows.
@@ -154,6 +173,26 @@ QString MnemonicLetter(const QString& caption) {
 }
 
 std::string KeysText(const QKeySequence& keys) { return Utf8(keys.toString(QKeySequence::PortableText)); }
+
+// The shortcuts of menu's items, a submenu's in its place, named after
+// prefix and the item ("Method > Accurate"); then the letters of menu,
+// named path ("View"), before those of its submenus ("View > Method").
+void AddMenuKeys(const QMenu& menu, const std::string& path, const std::string& prefix, std::vector<KeyItem>& keys,
+                 std::vector<MenuLetters>& letters) {
+  MenuLetters own{path, {}};
+  std::vector<MenuLetters> inner;
+  for (const QAction* action : menu.actions()) {
+    if (!action->shortcut().isEmpty()) keys.push_back({KeysText(action->shortcut()), prefix + Plain(action->text())});
+    if (const QString letter = MnemonicLetter(action->text()); !letter.isEmpty()) {
+      own.items.push_back({Utf8(letter), Plain(action->text())});
+    }
+    if (const QMenu* sub = action->menu()) {
+      AddMenuKeys(*sub, path + " > " + Plain(sub->title()), prefix + Plain(sub->title()) + " > ", keys, inner);
+    }
+  }
+  if (!own.items.empty()) letters.push_back(std::move(own));
+  for (MenuLetters& more : inner) letters.push_back(std::move(more));
+}
 
 }  // namespace
 
@@ -291,26 +330,46 @@ void TForm1::BuildMenu() {
   connect(Configuration1, &QMenu::triggered, this, &TForm1::PresetClick);
 }
 
+namespace {
+
+// Adds item to menu, in group when it is a radio item, and stores it in
+// form's member.
+void AddViewItem(TForm1& form, QMenu& menu, QActionGroup& group, const ViewItem& item) {
+  QAction* action = menu.addAction(QString::fromUtf8(item.caption));
+  action->setObjectName(item.name);
+  action->setData(static_cast<int>(item.choice));
+  if (item.keys.key() != Qt::Key_unknown) action->setShortcut(QKeySequence(item.keys));
+  if (IsRadioChoice(item.choice)) {
+    action->setCheckable(true);
+    group.addAction(action);
+  }
+  form.*item.action = action;
+}
+
+}  // namespace
+
 void TForm1::BuildViewMenu() {
   View1 = MainMenu1->addMenu("&View");
   View1->setObjectName("View1");
   QActionGroup* group = nullptr;
   for (const ViewItem& item : kViewItems) {
+    if (item.choice == ViewChoice::ResetView) BuildMethodMenu();
     if (item.separatorBefore) View1->addSeparator();
     if (group == nullptr || item.separatorBefore) group = new QActionGroup(this);
-    QAction* action = View1->addAction(QString::fromUtf8(item.caption));
-    action->setObjectName(item.name);
-    action->setData(static_cast<int>(item.choice));
-    if (item.shortcut >= 0)
-      action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + item.shortcut)));
-    if (IsRadioChoice(item.choice)) {
-      action->setCheckable(true);
-      group->addAction(action);
-    }
-    this->*item.action = action;
+    AddViewItem(*this, *View1, *group, item);
   }
-  // Other... asks for its value even when it is ticked already.
+  // Other... asks for its value even when it is ticked already.  The
+  // Method items reach this too: a submenu passes its items on to the menu
+  // it opens from.
   connect(View1, &QMenu::triggered, this, &TForm1::ViewItemClick);
+}
+
+void TForm1::BuildMethodMenu() {
+  View1->addSeparator();
+  Method1 = View1->addMenu("Metho&d");
+  Method1->setObjectName("Method1");
+  auto* group = new QActionGroup(this);
+  for (const ViewItem& item : kMethodItems) AddViewItem(*this, *Method1, *group, item);
 }
 
 void TForm1::BuildHelpMenu() {
@@ -430,8 +489,10 @@ void TForm1::SetView(const ViewSettings& settings) {
 
 void TForm1::TickViewMenu() {
   const ViewSettings& view = session_->Settings();
-  for (const ViewItem& item : kViewItems) {
-    if (IsTicked(item.choice, view)) (this->*item.action)->setChecked(true);
+  for (const auto& items : {std::span<const ViewItem>(kViewItems), std::span<const ViewItem>(kMethodItems)}) {
+    for (const ViewItem& item : items) {
+      if (IsTicked(item.choice, view)) (this->*item.action)->setChecked(true);
+    }
   }
 }
 
@@ -502,14 +563,7 @@ std::string TForm1::ShortcutsHelp() const {
     if (const QKeySequence keySequence = QKeySequence::mnemonic(bar->text()); !keySequence.isEmpty()) {
       keys.push_back({KeysText(keySequence), Plain(bar->text()) + " menu"});
     }
-    MenuLetters menu{Plain(bar->text()), {}};
-    for (const QAction* action : bar->menu()->actions()) {
-      if (!action->shortcut().isEmpty()) keys.push_back({KeysText(action->shortcut()), Plain(action->text())});
-      if (const QString letter = MnemonicLetter(action->text()); !letter.isEmpty()) {
-        menu.items.push_back({Utf8(letter), Plain(action->text())});
-      }
-    }
-    if (!menu.items.empty()) letters.push_back(std::move(menu));
+    AddMenuKeys(*bar->menu(), Plain(bar->text()), "", keys, letters);
   }
   return KeyboardShortcutsText(keys, letters);
 }

@@ -76,6 +76,10 @@ class TForm1 : public QMainWindow {
   QAction* FrequencyUnitHz1 = nullptr;
   QAction* FrequencyRangeAuto1 = nullptr;
   QAction* FrequencyRangeOther1 = nullptr;
+  // View > Method: how f(t) is computed.
+  QMenu* Method1 = nullptr;
+  QAction* FivePole1 = nullptr;
+  QAction* Accurate1 = nullptr;
   // Back to the defaults.
   QAction* ResetView1 = nullptr;
   // The Help menu.
@@ -130,6 +134,7 @@ class TForm1 : public QMainWindow {
   void BuildControls();
   void BuildMenu();
   void BuildViewMenu();
+  void BuildMethodMenu();
   void BuildHelpMenu();
   // The picture, its labels and its marks as the session has them now.
   void ShowPicture();

@@ -17,6 +17,7 @@ const std::vector<std::vector<ViewChoice>> kGroups = {
     {ViewChoice::TimeResponse, ViewChoice::FrequencyResponse},
     {ViewChoice::FrequencyUnitRad, ViewChoice::FrequencyUnitHz},
     {ViewChoice::FrequencyRangeAuto, ViewChoice::FrequencyRangeOther},
+    {ViewChoice::MethodFivePole, ViewChoice::MethodAccurate},
 };
 
 void ExpectOneTickPerGroup(const ViewSettings& settings) {
@@ -37,6 +38,7 @@ TEST(ViewChoices, DirectChoicesTickThemselves) {
   away.view = ViewKind::Frequency;
   away.frequency.unit = FrequencyUnit::Hertz;
   away.frequency.autoRange = false;
+  away.method = Method::Accurate;
   for (const ViewSettings& start : {ViewSettings{}, away}) {
     ExpectOneTickPerGroup(start);
     for (int i = 0; i < kViewChoiceCount; ++i) {
@@ -55,6 +57,7 @@ TEST(ViewChoices, ResetViewGoesBackToTheDefaults) {
   settings.response = Response::Step;
   settings.span = 1e-3;
   settings.frequency.typedUnit = FrequencyUnit::Hertz;
+  settings.method = Method::Accurate;
   ApplyViewChoice(ViewChoice::ResetView, settings);
   EXPECT_TRUE(settings == ViewSettings{});
   EXPECT_FALSE(IsRadioChoice(ViewChoice::ResetView));

@@ -111,6 +111,7 @@ class StartupTest : public QObject {
       dialogs.answers = QStringList{"1 Hz, 1 kHz"};
       first.FrequencyRangeOther1->trigger();
       first.FrequencyResponse1->trigger();
+      first.Accurate1->trigger();
     }
     const ViewSettings kept = RememberedView();
     QCOMPARE(kept.response, Response::Step);
@@ -118,11 +119,13 @@ class StartupTest : public QObject {
     QCOMPARE(kept.view, ViewKind::Frequency);
     QCOMPARE(kept.frequency.unit, FrequencyUnit::Hertz);
     QCOMPARE(kept.frequency.TypedRange().HighValue(), 1000.0);
+    QCOMPARE(kept.method, Method::Accurate);
 
     TForm1 second;
     StartWindow(second, Options(QStringList{"--amplitude", "auto", "--view", "time"}, kept), kept);
     QVERIFY(second.StepResponse1->isChecked() && second.TimeSpanAuto1->isChecked());
     QVERIFY(second.AmplitudeAuto1->isChecked() && second.TimeResponse1->isChecked());
+    QVERIFY(second.Accurate1->isChecked());
     second.ImpulseResponse1->trigger();
     ViewSettings expected = kept;  // the options stay out of the file
     expected.response = Response::Impulse;
@@ -132,7 +135,8 @@ class StartupTest : public QObject {
     QVERIFY(second.View() == ViewSettings{});
     QVERIFY(second.ImpulseResponse1->isChecked() && second.TimeSpan10s1->isChecked() &&
             second.AmplitudeFixed1->isChecked() && second.TimeResponse1->isChecked() &&
-            second.FrequencyUnitRad1->isChecked() && second.FrequencyRangeAuto1->isChecked());
+            second.FrequencyUnitRad1->isChecked() && second.FrequencyRangeAuto1->isChecked() &&
+            second.FivePole1->isChecked());
     QVERIFY(RememberedView() == ViewSettings{});
     QVERIFY(dialogs.messages.isEmpty());
   }

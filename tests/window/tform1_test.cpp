@@ -466,7 +466,7 @@ class TForm1Test : public QObject {
                                     "Amplitude A&uto Ctrl+7", "Amplitude O&ther... Ctrl+8", "-",
                                     "Ti&me Response Ctrl+9", "Fr&equency Response Ctrl+0", "-",
                                     "Frequency Unit &rad/s ", "Frequency Unit &Hz ", "-", "Frequency Range Auto ",
-                                    "Frequency Range Other... ", "-", "Reset &View "}));
+                                    "Frequency Range Other... ", "-", "Metho&d ", "-", "Reset &View "}));
     QVERIFY(!form->ResetView1->isCheckable());
     // The default view is ticked, one item of each group.
     QVERIFY(form->ImpulseResponse1->isChecked());
@@ -476,6 +476,63 @@ class TForm1Test : public QObject {
     QVERIFY(form->TimeResponse1->isChecked());
     QVERIFY(form->FrequencyUnitRad1->isChecked());
     QVERIFY(form->FrequencyRangeAuto1->isChecked());
+    QVERIFY(form->FivePole1->isChecked());
+  }
+
+  // View > Method: the shortcuts switch the method from the expression box
+  // too; every curve since Clear is drawn again, as tdplot-cli draws it
+  // with the same method, and the status line says how the latest curve
+  // was obtained.  Reset View goes back to five-pole and its picture.
+  void methodMenu() {
+    QCOMPARE(form->Method1->menuAction()->parentWidget(), form->View1);
+    QStringList captions;
+    for (QAction* a : form->Method1->actions()) captions << a->text() + " " + a->shortcut().toString();
+    QCOMPARE(captions, (QStringList{"&Five-pole Ctrl+Shift+F", "&Accurate Ctrl+Shift+A"}));
+    const char* first = "1/(s^3+2*s^2+2*s+1)";
+    const char* latest = "1000/(s^2+10*s+1000)";
+    form->Button1->click();
+    form->Edit1->setText(latest);
+    form->Button1->click();
+    const std::vector<std::uint8_t> fivePole = PixelsOf(form->xmg->Bitmaps[0]);
+
+    form->Edit1->setFocus();
+    QTest::keyClick(form->Edit1, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form->View().method, Method::Accurate);
+    QVERIFY(form->Accurate1->isChecked() && !form->FivePole1->isChecked());
+    QCOMPARE(form->Edit1->text(), QString(latest));  // the key went to the menu, not the box
+    // 1000/(s^2+10s+1000): poles -5 ± 31.2i (the roots of the denominator).
+    QCOMPARE(form->StatusLine->text(), QString::fromUtf8("Exact: rational, order 2, poles -5 \u00b1 31.2i"));
+
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("accurate.pgm").toStdString();
+    const char* argv[] = {"tdplot-cli", "--method", "accurate", "-o", path.c_str(), first, latest};
+    std::ostringstream out, err;
+    ResetEvaluator();
+    QCOMPARE(RunCli(7, argv, out, err), 0);
+    const std::vector<std::uint8_t> file = testing_support::ReadFile(path);
+    QVERIFY(file.size() >= 400u * 256u);
+    QVERIFY(std::vector<std::uint8_t>(file.end() - 400 * 256, file.end()) == PixelsOf(form->xmg->Bitmaps[0]));
+    QVERIFY(PixelsOf(form->xmg->Bitmaps[0]) != fivePole);
+
+    QTest::keyClick(form, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form->View().method, Method::FivePole);
+    QCOMPARE(PixelsOf(form->xmg->Bitmaps[0]), fivePole);
+    form->Accurate1->trigger();
+    QCOMPARE(form->View().method, Method::Accurate);
+    form->ResetView1->trigger();
+    QCOMPARE(form->View().method, Method::FivePole);
+    QVERIFY(form->FivePole1->isChecked());
+    QCOMPARE(PixelsOf(form->xmg->Bitmaps[0]), fivePole);
+    QVERIFY(dialogs.messages.isEmpty());
+
+    // The shortcut list names them with their menu, and the letters of the
+    // submenu follow those of View.
+    form->KeyboardShortcuts1->trigger();
+    const QString keys = dialogs.texts.at(0).second;
+    for (const char* line : {"^Ctrl\\+Shift\\+F +Method > Five-pole$", "^Ctrl\\+Shift\\+A +Method > Accurate$",
+                             "^  D +Method$", "^View > Method$", "^  A +Accurate$"}) {
+      QVERIFY2(keys.contains(QRegularExpression(line, QRegularExpression::MultilineOption)), line);
+    }
   }
 
   // Every curve since Clear is drawn again at the new view; back at the
