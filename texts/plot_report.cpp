@@ -118,7 +118,9 @@ std::string ReadoutText(int column, int row, double curveValue, const PlotScale&
   const std::string time = "t = " + TimeText(scale.TimeOfColumn(column), scale.span, 3);
   const std::string cursor = "    cursor at " + ValueText(scale.ValueOfRow(row), scale.fullScale, 2);
   if (std::isnan(curveValue)) return time + cursor;
-  return time + "    f(t) = " + ValueText(curveValue, scale.fullScale, 4) + cursor;
+  // A step response is not f(t): its readout says which it is.
+  const char* name = scale.response == Response::Step ? "    step = " : "    f(t) = ";
+  return time + name + ValueText(curveValue, scale.fullScale, 4) + cursor;
 }
 
 std::string SpanHintText(double span) {

@@ -49,8 +49,8 @@ std::string AssignmentText(std::string_view text, const EvaluatorState& after);
 
 // The readout for the mouse over picture pixel (column, row), rows counted
 // from the bottom: the time, the latest curve's value there (left out when
-// there is no curve or no value, curveValue NaN) and the amplitude of the
-// pointed row.
+// there is no curve or no value, curveValue NaN; named "step" in the step
+// view, else "f(t)") and the amplitude of the pointed row.
 std::string ReadoutText(int column, int row, double curveValue, const PlotScale& scale = {});
 
 // Hints after a Plot: the curve's own Auto span, when it lies a decade or

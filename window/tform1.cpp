@@ -18,6 +18,7 @@
 #include <exception>
 #include <span>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,8 @@
 #include "texts/help_texts.h"
 #include "texts/presets.h"
 #include "texts/status_line.h"
+#include "texts/step_metrics_text.h"
+#include "texts/step_view.h"
 #include "texts/view_questions.h"
 #include "time_view/messages.h"
 #include "time_view/plot_area.h"
@@ -431,8 +434,12 @@ void TForm1::Button1Click() {
     const std::string text = Utf8(Edit1->text());
     const PlotReport report = session_->Plot(text);
     const PlotFeedback said = PlotFeedbackOf(text, report, *session_, session_->Variables());
-    if (said.drawn) ShowPicture();
-    Report(said.status);
+    if (said.drawn) {
+      ShowPicture();
+      Report(WithStepMetrics(said.status));
+    } else {
+      Report(said.status);
+    }
     if (said.message.empty()) return;
     if (said.errorBox) {
       ShowError(said.message);
@@ -454,6 +461,7 @@ void TForm1::Button3Click() {
   Guarded([this] {
     session_->Clear();
     ShowPicture();
+    Margins->SetStepTicks({});
     Report({});
   });
 }
@@ -466,6 +474,12 @@ void TForm1::ShowPicture() {
   Margins->SetFrequencyView(session_->Settings().view == ViewKind::Frequency, frequency.Range(), frequency.Axes());
   Margins->SetScale(session_->Scale());
   Margins->SetDoubtfulColumns(DoubtfulColumns(*session_));
+}
+
+std::string TForm1::WithStepMetrics(const std::string& status) {
+  const std::optional<StepMetrics> metrics = ShownStepMetrics(*session_);
+  Margins->SetStepTicks(metrics ? StepTickColumns(*metrics, session_->Scale()) : StepTicks{});
+  return metrics ? JoinStatus({status, StepMetricsText(*metrics, session_->Scale().span)}) : status;
 }
 
 void TForm1::Report(const std::string& text) {
@@ -483,7 +497,7 @@ void TForm1::SetView(const ViewSettings& settings) {
     const ViewReport report = session_->SetView(settings);
     TickViewMenu();
     ShowPicture();
-    Report(ViewStatusText(report, *session_));
+    Report(WithStepMetrics(ViewStatusText(report, *session_)));
   });
 }
 
@@ -578,6 +592,7 @@ void TForm1::PresetClick(QAction* item) {
   const Preset& preset = kCircuitPresets[static_cast<std::size_t>(item->data().toInt())];
   Edit1->setText(preset.expression);
   Margins->SetDoubtfulColumns({});
+  Margins->SetStepTicks({});
   Report(preset.caption);
 }
 

@@ -145,6 +145,9 @@ class TForm1 : public QMainWindow {
   bool AskValue(ViewChoice choice, ViewSettings& settings, QString& typed);
   // The bitmap of the view shown: 0 time, 1 frequency.
   int ShownBitmap() const;
+  // status, and after it the step metrics of the latest curve when the
+  // step view shows them; their ticks under the picture follow.
+  std::string WithStepMetrics(const std::string& status);
   // The status line's text outside the readout, with the room it needs.
   void Report(const std::string& text);
   void ShowError(const std::string& text);

@@ -15,6 +15,7 @@ constexpr int kGap = 2;      // between a tick and its label
 constexpr int kMarkGap = 2;  // between the picture and the marks
 constexpr int kMarkHeight = 4;
 constexpr int kUnitGap = 6;  // between the last decade and the unit
+constexpr int kStepTickBelow = 2;  // a step tick's length below the mark band
 const QColor kMarkColour(208, 0, 0);
 
 }  // namespace
@@ -37,6 +38,11 @@ void TPlotMargins::SetFrequencyView(bool shown, const FrequencyRange& range, con
 void TPlotMargins::SetDoubtfulColumns(std::vector<std::pair<int, int>> spans) {
   doubtful_ = std::move(spans);
   update(MarkBand());
+}
+
+void TPlotMargins::SetStepTicks(StepTicks ticks) {
+  stepTicks_ = ticks;
+  update();
 }
 
 QRect TPlotMargins::MarkBand() const {
@@ -154,6 +160,14 @@ void TPlotMargins::paintEvent(QPaintEvent*) {
   const QRect band = MarkBand();
   for (const auto& [first, last] : doubtful_) {
     painter.fillRect(QRect(band.left() + first, band.top(), last - first + 1, band.height()), kMarkColour);
+  }
+
+  // The step metrics' peak and settling times: a tick from the picture's
+  // edge across the band, over any mark, so that it reads against both.
+  for (const int column : {stepTicks_.peak, stepTicks_.settling}) {
+    if (column < 0) continue;
+    const int x = picture_.left() + column;
+    painter.drawLine(x, picture_.bottom() + 1, x, band.bottom() + kStepTickBelow);
   }
 }
 

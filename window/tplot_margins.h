@@ -2,7 +2,8 @@
 // plot picture in the free margins around it (amplitude labels to the left,
 // time labels above, with small ticks, and "Step" in the corner when the
 // picture shows step responses) and, just under the picture, a red mark
-// where the check says the latest curve is not to be trusted.  In the
+// where the check says the latest curve is not to be trusted, and ticks
+// across that band at the step metrics' peak and settling times.  In the
 // frequency view it shows that view's scales instead: the decades under
 // the picture and the unit after them, dB left of the magnitude pane and
 // degrees right of the phase pane.  Nothing of it is drawn over the picture or a
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "texts/step_view.h"
 #include "time_view/plot_scale.h"
 #include "frequency_view/frequency_axes.h"
 #include "frequency/frequency_range.h"
@@ -40,6 +42,10 @@ class TPlotMargins : public QWidget {
   void SetDoubtfulColumns(std::vector<std::pair<int, int>> spans);
   const std::vector<std::pair<int, int>>& DoubtfulColumns() const { return doubtful_; }
 
+  // The columns of the step metrics' ticks (time view only); -1: none.
+  void SetStepTicks(StepTicks ticks);
+  const StepTicks& StepTickColumns() const { return stepTicks_; }
+
   // The band under the picture that holds the marks, in this widget's pixels.
   QRect MarkBand() const;
 
@@ -60,6 +66,7 @@ class TPlotMargins : public QWidget {
   QRect picture_;
   PlotScale scale_;
   std::vector<std::pair<int, int>> doubtful_;
+  StepTicks stepTicks_;
   bool frequencyShown_ = false;
   FrequencyRange range_;
   FrequencyAxes axes_;

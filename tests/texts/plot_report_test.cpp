@@ -107,6 +107,9 @@ TEST(PlotReport, PlotFailureHintsFollowTheKindOfFailure) {
 TEST(PlotReport, ReadoutShowsTimeCurveAndCursor) {
   EXPECT_EQ(ReadoutText(39, 228, 0.5), "t = 1.000 s    f(t) = 0.5000    cursor at 1.00");
   EXPECT_EQ(ReadoutText(0, 0, std::nan("")), "t = 0.025 s    cursor at -1.28");
+  PlotScale step;
+  step.response = Response::Step;
+  EXPECT_EQ(ReadoutText(39, 228, 0.5, step), "t = 1.000 s    step = 0.5000    cursor at 1.00");
 }
 
 // Sample k at t = 0.05 (k + 1), joined by straight lines.

@@ -659,8 +659,61 @@ class TForm1Test : public QObject {
     QApplication::sendEvent(form->xmg, &move);
     const PlotScale& scale = form->Margins->Scale();
     // Column 39 is t = 0.5 ms, where the step response is 1 - e^-0.5.
-    QVERIFY(form->StatusLine->text().startsWith("t = 0.5000 ms    f(t) = 0.393"));
+    QVERIFY(form->StatusLine->text().startsWith("t = 0.5000 ms    step = 0.393"));
     QVERIFY(form->StatusLine->text().endsWith(QString::fromStdString(ValueText(scale.ValueOfRow(228), 1.28, 2))));
+  }
+
+  // In the step view a Plot adds the step metrics of F to the status line
+  // and ticks their peak and settling times under the picture; the
+  // picture is the one drawn without them, and the default view has none.
+  void stepMetricsInTheStepView() {
+    form->Edit1->setText("1000/(s^2+10*s+1000)");
+    form->Button1->click();
+    QVERIFY(!form->StatusLine->text().contains("Final"));
+    QCOMPARE(form->Margins->StepTickColumns().peak, -1);
+    const QImage noTicks = form->Margins->grab().toImage();
+
+    ViewSettings view;
+    view.response = Response::Step;
+    view.span = 1;
+    view.autoAmplitude = true;
+    form->SetView(view);
+    form->Button3->click();
+    QCOMPARE(form->Margins->StepTickColumns().settling, -1);
+    form->Button1->click();
+    QVERIFY(dialogs.messages.isEmpty());
+    const QString metrics = "Final 1, rise 0.0367 s, settling 0.732 s, overshoot 60.5 %, peak 1.60 at 0.101 s";
+    QVERIFY2(form->StatusLine->text().endsWith(metrics), qPrintable(form->StatusLine->text()));
+    // Columns c show t = (c + 1) / 400 s: 0.1006 s nearest 39, 0.7317 s nearest 292.
+    QCOMPARE(form->Margins->StepTickColumns().peak, 39);
+    QCOMPARE(form->Margins->StepTickColumns().settling, 292);
+    const QImage ticked = form->Margins->grab().toImage();
+    const QRgb background = noTicks.pixel(2, 30);
+    const int y = form->Margins->MarkBand().center().y();
+    for (const int column : {39, 292}) QVERIFY(ticked.pixel(40 + column, y) != background);
+    QCOMPARE(noTicks.pixel(40 + 39, y), background);
+
+    // The picture is tdplot-cli's at the same view: the metrics add nothing to it.
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("step.pgm").toStdString();
+    const char* argv[] = {"tdplot-cli", "--response", "step", "--span", "1", "--amplitude", "auto",
+                          "-o",         path.c_str(), "1000/(s^2+10*s+1000)"};
+    std::ostringstream out, err;
+    ResetEvaluator();
+    QCOMPARE(RunCli(10, argv, out, err), 0);
+    const std::vector<std::uint8_t> file = testing_support::ReadFile(path);
+    QVERIFY(std::vector<std::uint8_t>(file.end() - 400 * 256, file.end()) == PixelsOf(form->xmg->Bitmaps[0]));
+
+    // A shorter span leaves the settling time out of it; Clear takes both ticks away.
+    view.span = 0.5;
+    form->SetView(view);
+    QVERIFY(form->StatusLine->text().endsWith("peak 1.60 at 101 ms"));
+    QCOMPARE(form->Margins->StepTickColumns().peak, 79);
+    QCOMPARE(form->Margins->StepTickColumns().settling, -1);
+    form->Button3->click();
+    QCOMPARE(form->Margins->StepTickColumns().peak, -1);
+    form->ResetView1->trigger();
+    QVERIFY(!form->StatusLine->text().contains("Final"));
   }
 
   // A curve whose own span lies a decade or more away gets a hint.
