@@ -42,8 +42,9 @@ class StepView : public ::testing::Test {
 TEST_F(StepView, MetricsOfTheLatestCurveInTheStepViewOnly) {
   EXPECT_FALSE(ShownStepMetrics(session));  // no curve
   session.Plot("1/(s+1)");
-  session.Plot("1000/(s^2+10*s+1000)");
   EXPECT_FALSE(ShownStepMetrics(session));  // the impulse view
+  session.SetView(Step(Method::FivePole));
+  session.Plot("1000/(s^2+10*s+1000)");
   for (const Method method : {Method::FivePole, Method::Accurate}) {
     session.SetView(Step(method));
     const auto metrics = ShownStepMetrics(session);

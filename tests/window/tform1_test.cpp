@@ -484,12 +484,12 @@ class TForm1Test : public QObject {
   // with the same method, and the status line says how the latest curve
   // was obtained.  Reset View goes back to five-pole and its picture.
   void methodMenu() {
-    QCOMPARE(form->Method1->menuAction()->parentWidget(), form->View1);
+    QVERIFY(form->View1->actions().contains(form->Method1->menuAction()));
     QStringList captions;
     for (QAction* a : form->Method1->actions()) captions << a->text() + " " + a->shortcut().toString();
     QCOMPARE(captions, (QStringList{"&Five-pole Ctrl+Shift+F", "&Accurate Ctrl+Shift+A"}));
     const char* first = "1/(s^3+2*s^2+2*s+1)";
-    const char* latest = "1000/(s^2+10*s+1000)";
+    const char* latest = "2/(s^2+2*s+2)";
     form->Button1->click();
     form->Edit1->setText(latest);
     form->Button1->click();
@@ -500,8 +500,8 @@ class TForm1Test : public QObject {
     QCOMPARE(form->View().method, Method::Accurate);
     QVERIFY(form->Accurate1->isChecked() && !form->FivePole1->isChecked());
     QCOMPARE(form->Edit1->text(), QString(latest));  // the key went to the menu, not the box
-    // 1000/(s^2+10s+1000): poles -5 ± 31.2i (the roots of the denominator).
-    QCOMPARE(form->StatusLine->text(), QString::fromUtf8("Exact: rational, order 2, poles -5 \u00b1 31.2i"));
+    // 2/(s^2+2s+2): poles -1 ± 1i, the roots of the denominator.
+    QCOMPARE(form->StatusLine->text(), QString::fromUtf8("Exact: rational, order 2, poles -1 \u00b1 1i"));
 
     QTemporaryDir folder;
     const std::string path = folder.filePath("accurate.pgm").toStdString();
@@ -667,7 +667,7 @@ class TForm1Test : public QObject {
   // and ticks their peak and settling times under the picture; the
   // picture is the one drawn without them, and the default view has none.
   void stepMetricsInTheStepView() {
-    form->Edit1->setText("1000/(s^2+10*s+1000)");
+    form->Edit1->setText("1/(s^2+s+1)");
     form->Button1->click();
     QVERIFY(!form->StatusLine->text().contains("Final"));
     QCOMPARE(form->Margins->StepTickColumns().peak, -1);
@@ -680,8 +680,9 @@ class TForm1Test : public QObject {
     form->SetView(view);
     form->Button3->click();
     QCOMPARE(form->Margins->StepTickColumns().settling, -1);
+    form->Edit1->setText("1000/(s^2+10*s+1000)");
     form->Button1->click();
-    QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.value(0).first));
     const QString metrics = "Final 1, rise 0.0367 s, settling 0.732 s, overshoot 60.5 %, peak 1.60 at 0.101 s";
     QVERIFY2(form->StatusLine->text().endsWith(metrics), qPrintable(form->StatusLine->text()));
     // Columns c show t = (c + 1) / 400 s: 0.1006 s nearest 39, 0.7317 s nearest 292.
