@@ -229,6 +229,31 @@ TEST(ExpressionTest, NestingLimitAsTheReference) {
   }
 }
 
+// Every operation with special operands in every form the evaluation takes
+// them (a variable, a computed operand, in the result's slot or another),
+// with the faults and the partial results they leave: the special values of
+// the arithmetic's own test, bound to a and b.
+TEST(ExpressionTest, SpecialOperandsAsTheReference) {
+  constexpr double kParts[] = {0.0, -0.0, 1.0, -1.0, 1e308, 5e-324, kInf, -kInf, kNaN};
+  const char* const kTexts[] = {"a/b",   "a/(b*1)", "2+a/b", "a*b", "(a*1)*(b*1)", "a+b", "a-b",
+                                "a%b",   "a^b",     "a^2",   "-a",  "Sqrt(a)",     "(c=a/b)+c"};
+  int failures = 0;
+  for (const double ar : kParts) {
+    for (const double ai : kParts) {
+      for (const double br : kParts) {
+        for (const double bi : kParts) {
+          const EvaluatorState start = StateWith({{"a", Complex(ar, ai)}, {"b", Complex(br, bi)}});
+          for (const char* text : kTexts) {
+            const bool before = ::testing::Test::HasFailure();
+            ExpectSameAsReference(text, start);
+            if (!before && ::testing::Test::HasFailure() && ++failures >= 10) return;
+          }
+        }
+      }
+    }
+  }
+}
+
 // ---- Random texts ----
 
 // Texts from pieces of the language: mostly well formed, with the
