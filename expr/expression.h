@@ -171,11 +171,14 @@ class Expression {
   // One step of the evaluation (expression_program.h).  Steps compute in
   // an accumulator; `slot` is where computing while parsing kept the value
   // the step computes (slot 0: the caller's result, which follows it).
-  // A binary operation comes in three kinds, by where its operands are:
+  // A binary operation comes in four kinds, by where its operands are:
   // ...Pushed, the left one pushed and the right one in the accumulator;
   // ...Number and ...Variable, the left one in the accumulator and the
   // right one the step's number (value) or variable (names_[ref], unknown:
-  // StatusUnknownVariable at operandOffset).
+  // StatusUnknownVariable at operandOffset); ...NumberLeft, the left one
+  // the step's number and the right one in the accumulator (a number left
+  // of an operand that must be computed first, in a slot other than 0:
+  // reading it late changes nothing anyone sees).
   enum class StepKind : std::uint8_t {
     Number,     // accumulator = value
     Variable,   // accumulator = names_[ref], or StatusUnknownVariable at offset
@@ -185,21 +188,27 @@ class Expression {
     AddPushed,
     AddNumber,
     AddVariable,
+    AddNumberLeft,
     SubtractPushed,
     SubtractNumber,
     SubtractVariable,
+    SubtractNumberLeft,
     MultiplyPushed,
     MultiplyNumber,
     MultiplyVariable,
+    MultiplyNumberLeft,
     DividePushed,  // StatusDivideByZero at offset for a divisor of 0+0i
     DivideNumber,
     DivideVariable,
+    DivideNumberLeft,
     RemainderPushed,  // the same
     RemainderNumber,
     RemainderVariable,
+    RemainderNumberLeft,
     PowerPushed,
     PowerNumber,
     PowerVariable,
+    PowerNumberLeft,
     Call,       // FunctionTable[ref] of the accumulator (one argument) or of
                 // slots slot + 1 .. slot + count
     Assign,     // stores the accumulator in names_[ref], or StatusTooManyVariables at offset

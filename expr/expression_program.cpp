@@ -26,8 +26,70 @@ ExpressionProgram::StepKind ExpressionProgram::ChainStep(char op, int where) {
     default:
       break;
   }
-  // The three kinds of an operation follow each other.
+  // The four kinds of an operation follow each other.
   return static_cast<StepKind>(static_cast<int>(pushed) + where);
+}
+
+// The chain's first operand, then each right operand with its operation:
+// a number or a variable within the step, anything else computed while the
+// running value waits in the chain's slot.
+void ExpressionProgram::WriteChain(Writing& w, int i, int slot) {
+  std::vector<Step>& steps = w.e.steps_;
+  const auto node = [&w](int k) -> const Node& { return w.e.nodes_[static_cast<std::size_t>(k)]; };
+  const int start = node(i).chainStart;
+  const Node& first = node(node(start).a);
+  const Node& firstRight = node(node(start).b);
+  int j = start;
+  if (slot != 0 && first.kind == NodeKind::Number && firstRight.kind != NodeKind::Number &&
+      firstRight.kind != NodeKind::Variable) {
+    // 10*s^3 in a slot nobody sees: the number joins the operation, after
+    // the operand it would otherwise wait for.
+    Write(w, node(start).b, slot + 1);
+    steps.push_back({.kind = ChainStep(node(start).op, 3), .slot = slot, .offset = node(start).offset,
+                     .value = Complex(first.value, 0.0)});
+    ++j;
+  } else {
+    Write(w, node(start).a, slot);
+  }
+  for (; j <= i; ++j) {
+    const Node& link = node(j);
+    const Node& right = node(link.b);
+    if (right.kind == NodeKind::Number && link.op == '^' && j == start && steps.back().kind == StepKind::Variable &&
+        steps.back().slot == slot) {
+      // s^2: the variable just loaded raised to a number, in one step.
+      steps.back().kind = StepKind::VariablePowerNumber;
+      steps.back().value = Complex(right.value, 0.0);
+      continue;
+    }
+    Step step{.kind = ChainStep(link.op, 0), .slot = slot, .offset = link.offset};
+    if (right.kind == NodeKind::Number) {
+      step.kind = ChainStep(link.op, 1);
+      step.value = Complex(right.value, 0.0);
+    } else if (right.kind == NodeKind::Variable) {
+      step.kind = ChainStep(link.op, 2);
+      step.isS = IsS(w, right.ref);
+      step.ref = right.ref;
+      step.operandOffset = right.offset;
+    } else {
+      Push(w, slot);
+      Write(w, link.b, slot + 1);
+    }
+    steps.push_back(step);
+  }
+}
+
+// The value just computed waits in slot `to`: the step that computed it
+// keeps it there, or a push step does (after an assignment, whose step
+// hands on the value unchanged).
+void ExpressionProgram::Push(Writing& w, int to) {
+  std::vector<Step>& steps = w.e.steps_;
+  w.slotCount = std::max(w.slotCount, to + 1);
+  Step& last = steps.back();
+  if (last.slot == to && Computes(last.kind)) {
+    last.after = static_cast<std::uint8_t>(last.after | Expression::kPush);
+  } else {
+    steps.push_back({.kind = StepKind::Push, .slot = to});
+  }
 }
 
 // Recursion bounded by the nesting of the text, as the parser's: a chain
@@ -35,18 +97,6 @@ ExpressionProgram::StepKind ExpressionProgram::ChainStep(char op, int where) {
 void ExpressionProgram::Write(Writing& w, int i, int slot) {
   const Node& n = w.e.nodes_[static_cast<std::size_t>(i)];
   std::vector<Step>& steps = w.e.steps_;
-  // The value just computed waits in slot `to`: the step that computed it
-  // keeps it there, or a push step does (after an assignment, whose step
-  // hands on the value unchanged).
-  const auto push = [&w, &steps](int to) {
-    w.slotCount = std::max(w.slotCount, to + 1);
-    Step& last = steps.back();
-    if (last.slot == to && Computes(last.kind)) {
-      last.after = static_cast<std::uint8_t>(last.after | Expression::kPush);
-    } else {
-      steps.push_back({.kind = StepKind::Push, .slot = to});
-    }
-  };
   switch (n.kind) {
     case NodeKind::Number:
       steps.push_back({.kind = StepKind::Number, .slot = slot, .value = Complex(n.value, 0.0)});
@@ -60,42 +110,14 @@ void ExpressionProgram::Write(Writing& w, int i, int slot) {
       break;
     case NodeKind::Binary:
     case NodeKind::Power:
-      // The chain's first operand, then each right operand with its
-      // operation: a number or a variable within the step, anything else
-      // computed while the running value waits in the chain's slot.
-      Write(w, w.e.nodes_[static_cast<std::size_t>(n.chainStart)].a, slot);
-      for (int j = n.chainStart; j <= i; ++j) {
-        const Node& link = w.e.nodes_[static_cast<std::size_t>(j)];
-        const Node& right = w.e.nodes_[static_cast<std::size_t>(link.b)];
-        Step step{.kind = ChainStep(link.op, 0), .slot = slot, .offset = link.offset};
-        if (right.kind == NodeKind::Number && link.op == '^' && steps.back().kind == StepKind::Variable &&
-            steps.back().slot == slot) {
-          // s^2: the variable just loaded raised to a number, in one step.
-          steps.back().kind = StepKind::VariablePowerNumber;
-          steps.back().value = Complex(right.value, 0.0);
-          continue;
-        }
-        if (right.kind == NodeKind::Number) {
-          step.kind = ChainStep(link.op, 1);
-          step.value = Complex(right.value, 0.0);
-        } else if (right.kind == NodeKind::Variable) {
-          step.kind = ChainStep(link.op, 2);
-          step.isS = IsS(w, right.ref);
-          step.ref = right.ref;
-          step.operandOffset = right.offset;
-        } else {
-          push(slot);
-          Write(w, link.b, slot + 1);
-        }
-        steps.push_back(step);
-      }
+      WriteChain(w, i, slot);
       break;
     case NodeKind::Call:
       // One argument in the accumulator; more each in a slot of its own
       // after the call's slot.
       for (int k = 0; k < n.count; ++k) {
         Write(w, w.e.operands_[static_cast<std::size_t>(n.list + k)], slot + 1 + k);
-        if (n.count > 1) push(slot + 1 + k);
+        if (n.count > 1) Push(w, slot + 1 + k);
       }
       steps.push_back({.kind = StepKind::Call, .count = n.count, .slot = slot, .ref = n.ref});
       break;

@@ -128,6 +128,26 @@ class ExpressionProgram {
         case StepKind::PowerNumber:
           acc = pow(acc, step->value);
           break;
+        case StepKind::AddNumberLeft:
+          acc = step->value + acc;
+          break;
+        case StepKind::SubtractNumberLeft:
+          acc = step->value - acc;
+          break;
+        case StepKind::MultiplyNumberLeft:
+          acc = step->value * acc;
+          break;
+        case StepKind::DivideNumberLeft:
+          if (IsZero(acc)) return DivideByZero(step, errorOffset);
+          acc = Quotient(step->value, acc, (step->after & Expression::kToResult) != 0 ? &result : nullptr);
+          break;
+        case StepKind::RemainderNumberLeft:
+          if (IsZero(acc)) return DivideByZero(step, errorOffset);
+          acc = fmod(step->value, acc);
+          break;
+        case StepKind::PowerNumberLeft:
+          acc = pow(step->value, acc);
+          break;
         case StepKind::AddVariable:
           if (!Right(step, state, names, s, right, errorOffset)) return StatusUnknownVariable;
           acc = acc + right;
@@ -195,14 +215,16 @@ class ExpressionProgram {
     Expression& e;
     int slotCount;  // the slots pushed to so far, plus one
   };
-  // The chain step of op with its right operand where `where` says: 0
-  // pushed, 1 a number, 2 a variable.
+  // The chain step of op with its operands where `where` says: 0 pushed,
+  // 1 a number right, 2 a variable right, 3 a number left.
   static StepKind ChainStep(char op, int where);
   static bool IsS(const Writing& w, int name);
   // Whether a step leaves a new value in the accumulator.
   static bool Computes(StepKind kind);
   // The steps that leave node i in the accumulator, for slot `slot`.
   static void Write(Writing& w, int i, int slot);
+  static void WriteChain(Writing& w, int i, int slot);
+  static void Push(Writing& w, int to);
 
   // Where the step's variable is kept: s itself when the step reads "s"
   // and s is given, else by name; nullptr when unknown.

@@ -157,6 +157,9 @@ TEST(ExpressionTest, TrickyTextsAsTheReference) {
       {Start::Fresh, "3+Sin(1,,2)", StatusMissingArgument, 8},
       {Start::Fresh, "3*(", StatusSyntaxError, 2},
       {Start::Fresh, "3*()", StatusMissingArgument, 3},
+      {Start::Fresh, "1+2*(3+q)", StatusUnknownVariable, 7},  // the 2 waits unseen, the 1 is in the result
+      {Start::WithS, "1+2/(s-s)*q", StatusDivideByZero, 9},
+      {Start::Fresh, "1+2^(1e308*10)", -1, kUntouched, CommandFault::Overflow},
       // Assignments and removals mid-text stay whatever comes after them.
       {Start::Fresh, "(x=5)+q", StatusUnknownVariable, 6},
       {Start::Fresh, "x=5+q", StatusUnknownVariable, 4},
