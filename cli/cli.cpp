@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "expr/evaluator_state.h"
 #include "expr/expression.h"
 #include "texts/frequency_text.h"
+#include "texts/structure_lines.h"
 #include "laplace/time_grid.h"
 #include "picture_files/file_write.h"
 #include "picture_files/picture_encode.h"
@@ -36,9 +38,10 @@ constexpr const char* kNothingWritten =
 constexpr const char* kNothingWrittenFrequency =
     "nothing written: add -o FILE for the picture, --freq-samples FILE, --freq-info or --freq-at W";
 
-// The window's hint that Auto amplitude would draw a curve, in this
-// command's words.
+// The window's hints that Auto amplitude or the accurate method would draw
+// a curve, in this command's words.
 constexpr const char* kAutoAmplitudeHint = "--amplitude auto draws it";
+constexpr const char* kAccurateMethodHint = "--method accurate draws it";
 
 // Nothing to do: no text to plot or evaluate, and no picture to write.
 bool HasWork(const CliOptions& options) {
@@ -50,7 +53,8 @@ bool WritesPlots(const CliOptions& options) {
   if (options.view.view == ViewKind::Frequency) {
     return options.output || options.freqSamplesPath || options.freqInfo || !options.freqAt.empty();
   }
-  return options.output || options.samplesPath || options.check || options.scale;
+  return options.output || options.samplesPath || options.check || options.scale || options.structure ||
+         options.poles;
 }
 
 // Expressions plotted for nothing: the line that names what writes.
@@ -74,9 +78,10 @@ std::string RunEvaluation(const CliEvaluation& evaluation, EvaluatorState& varia
   return {};
 }
 
-// VERDICT<TAB>DEVIATION<TAB>T<TAB>EXPRESSION
+// VERDICT<TAB>DEVIATION<TAB>T<TAB>EXPRESSION; for an exact curve the
+// deviation is the self-check's mismatch and T is nan.
 void PrintCheck(const CurveCheck& check, const std::string& expression, std::ostream& out) {
-  static constexpr const char* kVerdicts[] = {"ok", "inaccurate", "unknown"};
+  static constexpr const char* kVerdicts[] = {"ok", "inaccurate", "unknown", "exact"};
   char line[96];
   std::snprintf(line, sizeof line, "%s\t%.3g\t%.4g\t", kVerdicts[static_cast<int>(check.verdict)], check.deviation,
                 check.time);
@@ -98,27 +103,31 @@ void AppendSamples(std::string& csv, std::size_t expression, const PlotScale& sc
   });
 }
 
-// Writes text to path ("-": out); false with a message on err.
-bool WriteText(const std::string& path, const std::string& text, std::ostream& out, std::ostream& err) {
+// Writes bytes to path ("-": out), whole or not at all; false with a
+// message on err that gives the system's reason.
+bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::ostream& out, std::ostream& err) {
   if (path == "-") {
-    out << text;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return true;
   }
   std::string error;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  if (WriteFileWhole(path, {bytes, text.size()}, error)) return true;
-  err << "tdplot-cli: " << error << "\n";
+  std::string reason;
+  if (WriteFileWhole(path, bytes, error, &reason)) return true;
+  err << "tdplot-cli: " << error << (reason.empty() ? "" : ": " + reason) << "\n";
   return false;
 }
 
-bool WritePicture(const CliOptions& options, const IndexedBitmap& picture, std::ostream& err) {
+bool WriteText(const std::string& path, const std::string& text, std::ostream& out, std::ostream& err) {
+  return WriteBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, out, err);
+}
+
+bool WritePicture(const CliOptions& options, const IndexedBitmap& picture, std::ostream& out, std::ostream& err) {
   const EncodedPicture encoded = EncodePicture(picture, options.format);
-  std::string error = encoded.error;
-  if (!encoded.Ok() || !WriteFileWhole(*options.output, encoded.bytes, error)) {
-    err << "tdplot-cli: " << error << "\n";
+  if (!encoded.Ok()) {
+    err << "tdplot-cli: " << encoded.error << "\n";
     return false;
   }
-  return true;
+  return WriteBytes(*options.output, encoded.bytes, out, err);
 }
 
 // The frequency view: every expression plotted through the session (so
@@ -152,7 +161,7 @@ int RunFrequencyView(const CliOptions& options, PlotSession& session, const Inde
   SayIfNothingWritten(options, err);
   int status = failed ? 1 : 0;
   if (options.freqSamplesPath && !WriteText(*options.freqSamplesPath, csv, out, err)) status = 2;
-  if (options.output && !WritePicture(options, picture, err)) status = 2;
+  if (options.output && !WritePicture(options, picture, out, err)) status = 2;
   return status;
 }
 
@@ -192,6 +201,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   SetUpPlotArea(store);
   SetUpSecondPicture(store, 1);
   PlotSession session(store, 1);
+  session.KeepAllSamples(options.samplesPath.has_value());
   session.Clear();
   session.SetView(options.view);
 
@@ -210,6 +220,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   for (std::size_t i = 0; i < options.expressions.size(); ++i) {
     const std::string& expression = options.expressions[i];
     const PlotReport plot = session.Plot(expression);
+    if (plot.outcome.kind == PlotOutcome::NothingToDraw) {
+      // A note, not a failure: the text holds, it has no curve at this view.
+      err << "tdplot-cli: " << expression << ": " << plot.outcome.message << "\n";
+      continue;
+    }
     if (plot.outcome.sampled) AppendSamples(csv, i, plot.sampledAt, plot.samples);
     if (plot.outcome.kind != PlotOutcome::Drawn) {
       report(expression, plot.outcome.message);
@@ -217,7 +232,17 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       if (plot.autoAmplitudeFits) hint(kAutoAmplitudeHint);
       continue;
     }
-    if (options.check) PrintCheck(plot.check, expression, out);
+    if (options.structure || options.poles) {
+      const CurveStructure& structure = *session.LatestStructure();
+      if (options.structure) out << StructureLines(structure, plot.sampledAt.response, expression);
+      if (options.poles) out << PoleLines(structure, expression);
+    }
+    if (options.check) {
+      PrintCheck(plot.check, expression, out);
+      if (plot.check.verdict == Verdict::Inaccurate && plot.sampledAt.method == Method::FivePole) {
+        hint(kAccurateMethodHint);
+      }
+    }
     if (options.scale) PrintScale(plot.scale, expression, out);
   }
   if (options.run2) {
@@ -228,7 +253,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   int status = failed ? 1 : 0;
   if (options.samplesPath && !WriteText(*options.samplesPath, csv, out, err)) status = 2;
-  if (options.output && !WritePicture(options, store.Bitmaps[0], err)) status = 2;
+  if (options.output && !WritePicture(options, store.Bitmaps[0], out, err)) status = 2;
   return status;
 }
 

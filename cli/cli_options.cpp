@@ -29,14 +29,22 @@ struct Reading {
 using Apply = bool (*)(Reading& reading, const GivenOption& given, std::string& error);
 
 bool ApplyOutput(Reading& r, const GivenOption& given, std::string& error) {
+  r.options.output = given.value;
+  if (given.value == "-") return true;  // the format comes from --format
   const auto format = PictureFormatOfPath(given.value);
   if (!format) {
     error = "cannot tell the picture format of '" + given.value + "': use .jpg, .jpeg, .png or .pgm";
     return false;
   }
-  r.options.output = given.value;
   r.options.format = *format;
   return true;
+}
+
+bool ApplyFormat(Reading& r, const GivenOption& given, std::string& error) {
+  r.options.formatOption = PictureFormatOfName(given.value);
+  if (r.options.formatOption) return true;
+  error = "--format: '" + given.value + "' is not a picture format: use png, jpeg or pgm";
+  return false;
 }
 
 bool ApplySamples(Reading& r, const GivenOption& given, std::string&) {
@@ -97,12 +105,16 @@ bool ApplyFreqAt(Reading& r, const GivenOption& given, std::string& error) {
 // Indexed by OptionId.
 constexpr Apply kApply[] = {
     ApplyOutput,                        // Output
+    ApplyFormat,                        // Format
     ApplyFlag<&CliOptions::run2>,       // Run2
     ApplySamples,                       // Samples
     ApplyFlag<&CliOptions::check>,      // Check
+    ApplyFlag<&CliOptions::structure>,  // Structure
+    ApplyFlag<&CliOptions::poles>,      // Poles
     ApplyView,                          // Response
     ApplyView,                          // Span
     ApplyView,                          // Amplitude
+    ApplyView,                          // Method
     ApplyFlag<&CliOptions::scale>,      // Scale
     ApplyView,                          // View
     ApplyView,                          // FreqRange
@@ -117,11 +129,58 @@ constexpr Apply kApply[] = {
 };
 static_assert(std::size(kApply) == static_cast<std::size_t>(OptionId::Version) + 1, "one entry per option");
 
+// The picture on standard output takes its format from --format alone; a
+// file takes it from its ending, and a --format beside it must agree.
+bool CheckPictureFormat(CliOptions& options, std::string& error) {
+  if (!options.formatOption) {
+    if (options.output != "-") return true;
+    error = "-o - needs --format png, jpeg or pgm";
+    return false;
+  }
+  if (!options.output) {
+    error = "--format needs -o - (a file's ending names its format)";
+    return false;
+  }
+  if (options.output == "-") {
+    options.format = *options.formatOption;
+    return true;
+  }
+  if (*options.formatOption == options.format) return true;
+  error = "--format disagrees with the ending of '" + *options.output + "'";
+  return false;
+}
+
+// The picture on standard output shares it with nothing else.
+bool CheckStandardOutput(const CliOptions& options, std::string& error) {
+  if (options.output != "-") return true;
+  const struct {
+    const char* what;
+    bool given;
+  } writers[] = {
+      {"--samples -", options.samplesPath == "-"},
+      {"--freq-samples -", options.freqSamplesPath == "-"},
+      {"--eval", !options.evaluations.empty()},
+      {"--check", options.check},
+      {"--structure", options.structure},
+      {"--poles", options.poles},
+      {"--scale", options.scale},
+      {"--freq-info", options.freqInfo},
+      {"--freq-at", !options.freqAt.empty()},
+  };
+  for (const auto& w : writers) {
+    if (!w.given) continue;
+    error = std::string("-o - and ") + w.what + " both write to standard output";
+    return false;
+  }
+  return true;
+}
+
 // Options that cannot go together, checked once the whole line is read.
 bool CheckCombinations(const CliOptions& options, std::string& error) {
   if (options.view.view == ViewKind::Frequency) {
-    static constexpr const char* kTimeOnly[] = {"--samples", "--check", "--run2", "--scale"};
-    const bool given[] = {options.samplesPath.has_value(), options.check, options.run2, options.scale};
+    static constexpr const char* kTimeOnly[] = {"--samples", "--check", "--structure", "--poles", "--run2", "--scale"};
+    const bool given[] = {options.samplesPath.has_value(), options.check, options.structure, options.poles,
+                          options.run2, options.scale};
     for (std::size_t i = 0; i < std::size(given); ++i) {
       if (given[i]) {
         error = std::string(kTimeOnly[i]) + " belongs to the time view, not --view frequency";
@@ -136,14 +195,21 @@ bool CheckCombinations(const CliOptions& options, std::string& error) {
     error = *options.frequencyOption + " needs --view frequency";
     return false;
   }
-  // The verdict lines and the CSV would share standard output.
-  if (options.check && options.samplesPath == "-") {
-    error = "--check and --samples - both write to standard output";
-    return false;
-  }
-  if (options.scale && options.samplesPath == "-") {
-    error = "--scale and --samples - both write to standard output";
-    return false;
+  // The lines after each expression and the CSV would share standard
+  // output.
+  if (options.samplesPath == "-") {
+    const struct {
+      const char* what;
+      bool given;
+    } lines[] = {{"--check", options.check},
+                 {"--scale", options.scale},
+                 {"--structure", options.structure},
+                 {"--poles", options.poles}};
+    for (const auto& l : lines) {
+      if (!l.given) continue;
+      error = std::string(l.what) + " and --samples - both write to standard output";
+      return false;
+    }
   }
   return true;
 }
@@ -158,7 +224,8 @@ std::string CliUsage() {
          OptionsHelp(Program::Cli) +
          "\n"
          "A failed expression's message on standard error may be followed by lines\n"
-         "\"tdplot-cli: hint: ...\" (a likely typing mistake, which sample left the range).\n"
+         "\"tdplot-cli: hint: ...\" (a likely typing mistake, which sample left the range);\n"
+         "so may an inaccurate --check verdict of the five-pole method.\n"
          "With no EXPRESSION, --eval, --run2 or -o there is nothing to do: exit status 2.\n"
          "Exit status: 0 success, 1 an expression or evaluation failed, 2 usage or file error.\n";
 }
@@ -171,7 +238,8 @@ bool ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std
   for (const GivenOption& given : line.options) {
     if (!kApply[static_cast<std::size_t>(given.spec->id)](reading, given, error)) return false;
   }
-  return CheckCombinations(options, error);
+  return CheckCombinations(options, error) && CheckPictureFormat(options, error) &&
+         CheckStandardOutput(options, error);
 }
 
 }  // namespace tdplot

@@ -22,6 +22,7 @@ struct CliOptions {
   std::vector<CliEvaluation> evaluations;
   std::optional<std::string> output;
   PictureFormat format = PictureFormat::Png;
+  std::optional<PictureFormat> formatOption;  // --format, for -o -
   std::optional<std::string> samplesPath;
   ViewSettings view;
   // The frequency view's outputs.
@@ -31,6 +32,8 @@ struct CliOptions {
   std::optional<std::string> frequencyOption;  // the first --freq-* option given
   bool run2 = false;
   bool check = false;
+  bool structure = false;
+  bool poles = false;
   bool scale = false;
   bool help = false;
   bool version = false;

@@ -140,40 +140,6 @@ void Scan(TransferFunction F, int& evaluations, Series& impulse, Series& step, S
   }
 }
 
-// Step 2: the largest real pole a > 0, or 0.  A point dropped between
-// the two sides is the pole itself, hit by the grid.
-double UnstablePole(TransferFunction F, int& evaluations) {
-  double sigma[kAxisCount];
-  double re[kAxisCount];
-  double size[kAxisCount];
-  bool dropped[kAxisCount] = {};
-  for (int m = 0; m < kAxisCount; ++m) sigma[m] = std::pow(10.0, static_cast<double>(kAxisFirst + m) / kPerDecade);
-  auto body = [&](int m) {
-    evaluations += 1;
-    const Complex value = F(Complex(sigma[m], 0.0));
-    re[m] = value.re;
-    size[m] = std::hypot(value.re, value.im);
-    return true;
-  };
-  WalkTrapped(kAxisCount, dropped, body, kGiveUp);
-  // The points with a finite value, in order.
-  int count = 0;
-  for (int m = 0; m < kAxisCount; ++m) {
-    if (dropped[m] || !std::isfinite(size[m])) continue;
-    sigma[count] = sigma[m];
-    re[count] = re[m];
-    size[count] = size[m];
-    ++count;
-  }
-  double pole = 0;
-  for (int i = 1; i + 2 < count; ++i) {
-    const bool signChange = (re[i] < 0) != (re[i + 1] < 0);
-    const bool growsTowards = size[i] > size[i - 1] && size[i + 1] > size[i + 2];
-    if (signChange && growsTowards) pole = std::sqrt(sigma[i] * sigma[i + 1]);
-  }
-  return pole;
-}
-
 int LastOk(const Series& s) {
   for (int k = kScanCount - 1; k >= 0; --k) {
     if (s.ok[k]) return k;
@@ -333,13 +299,47 @@ double Clamp(double span) { return std::clamp(span, kShortestSpan, kLongestSpan)
 
 }  // namespace
 
+// Step 2: the largest real pole a > 0, or 0.  A point dropped between
+// the two sides is the pole itself, hit by the grid.
+double LargestUnstableRealPole(TransferFunction F, int& evaluations) {
+  double sigma[kAxisCount];
+  double re[kAxisCount];
+  double size[kAxisCount];
+  bool dropped[kAxisCount] = {};
+  for (int m = 0; m < kAxisCount; ++m) sigma[m] = std::pow(10.0, static_cast<double>(kAxisFirst + m) / kPerDecade);
+  auto body = [&](int m) {
+    evaluations += 1;
+    const Complex value = F(Complex(sigma[m], 0.0));
+    re[m] = value.re;
+    size[m] = std::hypot(value.re, value.im);
+    return true;
+  };
+  WalkTrapped(kAxisCount, dropped, body, kGiveUp);
+  // The points with a finite value, in order.
+  int count = 0;
+  for (int m = 0; m < kAxisCount; ++m) {
+    if (dropped[m] || !std::isfinite(size[m])) continue;
+    sigma[count] = sigma[m];
+    re[count] = re[m];
+    size[count] = size[m];
+    ++count;
+  }
+  double pole = 0;
+  for (int i = 1; i + 2 < count; ++i) {
+    const bool signChange = (re[i] < 0) != (re[i + 1] < 0);
+    const bool growsTowards = size[i] > size[i - 1] && size[i + 1] > size[i + 2];
+    if (signChange && growsTowards) pole = std::sqrt(sigma[i] * sigma[i + 1]);
+  }
+  return pole;
+}
+
 AutoSpanChoice ChooseAutoSpan(TransferFunction F, Response response) {
   AutoSpanChoice choice;
   int& evaluations = choice.evaluations;
   Series impulse, step, slope;
   Scan(F, evaluations, impulse, step, slope);
 
-  const double pole = UnstablePole(F, evaluations);
+  const double pole = LargestUnstableRealPole(F, evaluations);
   if (pole > 0) {
     choice.span = Clamp(NiceAtOrBelow(10 / pole));
     choice.rule = SpanRule::UnstablePole;

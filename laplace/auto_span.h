@@ -36,4 +36,9 @@ inline constexpr int kAutoSpanBudget = 2000;
 // the caller's business.  Not for use inside a trapped region.
 AutoSpanChoice ChooseAutoSpan(TransferFunction F, Response response);
 
+// Step 2 of the method on its own: the largest real pole a > 0 that a scan
+// of F along the positive real axis shows, or 0; adds its 191 calls of F to
+// evaluations.  Calls F as ChooseAutoSpan does.
+double LargestUnstableRealPole(TransferFunction F, int& evaluations);
+
 }  // namespace tdplot

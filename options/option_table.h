@@ -21,12 +21,16 @@ enum class Program : unsigned { Window = 1, Cli = 2 };
 
 enum class OptionId {
   Output,
+  Format,
   Run2,
   Samples,
   Check,
+  Structure,
+  Poles,
   Response,
   Span,
   Amplitude,
+  Method,
   Scale,
   View,
   FreqRange,

@@ -65,6 +65,57 @@ const TimeUnit* UnitNamed(std::string_view name) {
   return nullptr;
 }
 
+// Frequency units: a base unit and its multiple, each as a divisor or a
+// multiplier, as the time units are.
+struct FrequencyUnitName {
+  std::string_view name;
+  FrequencyUnit unit;
+  double divisor;
+  double multiplier;
+};
+constexpr FrequencyUnitName kFrequencyUnits[] = {
+    {"Hz", FrequencyUnit::Hertz, 1, 1},          {"kHz", FrequencyUnit::Hertz, 1, 1e3},
+    {"MHz", FrequencyUnit::Hertz, 1, 1e6},       {"GHz", FrequencyUnit::Hertz, 1, 1e9},
+    {"rad/s", FrequencyUnit::RadPerSecond, 1, 1}, {"krad/s", FrequencyUnit::RadPerSecond, 1, 1e3},
+    {"Mrad/s", FrequencyUnit::RadPerSecond, 1, 1e6}, {"Grad/s", FrequencyUnit::RadPerSecond, 1, 1e9},
+};
+
+// One end of a typed range: a value in the base unit of unit, or a plain
+// number.
+struct Frequency {
+  double value = 0;
+  std::optional<FrequencyUnit> unit;
+};
+
+bool TakeFrequency(std::string_view text, Frequency& frequency) {
+  std::string_view rest = Trimmed(text);
+  double value = 0;
+  if (!TakeNumber(rest, value)) return false;
+  rest = Trimmed(rest);
+  if (rest.empty()) {
+    frequency = {value, std::nullopt};
+    return true;
+  }
+  for (const FrequencyUnitName& u : kFrequencyUnits) {
+    if (u.name == rest) {
+      frequency = {value / u.divisor * u.multiplier, u.unit};
+      return true;
+    }
+  }
+  return false;
+}
+
+// log10 of the factor that takes a frequency in unit `from` into `to`.
+double UnitShift(FrequencyUnit from, FrequencyUnit to) {
+  return from == to ? 0.0 : std::log10(RadPerUnit(from) / RadPerUnit(to));
+}
+
+// The value of an end in unit (a plain number stays as it is).
+double InUnit(const Frequency& end, std::optional<FrequencyUnit> unit) {
+  if (!end.unit || !unit || *end.unit == *unit) return end.value;
+  return end.value * RadPerUnit(*end.unit) / RadPerUnit(*unit);
+}
+
 }  // namespace
 
 bool ParseSpanValue(std::string_view text, double& seconds, std::string& error) {
@@ -102,21 +153,36 @@ bool ParseFrequencyUnit(std::string_view text, FrequencyUnit& unit, std::string&
   return false;
 }
 
-bool ParseFrequencyRange(std::string_view text, FrequencyRange& range, std::string& error) {
+bool ParseTypedFrequencyRange(std::string_view text, TypedFrequencyRange& range, std::string& error) {
   const std::size_t comma = text.find(',');
-  double lowest = 0;
-  double highest = 0;
-  if (comma != std::string_view::npos && WholeNumber(text.substr(0, comma), lowest) &&
-      WholeNumber(text.substr(comma + 1), highest) && lowest > 0 && highest > lowest &&
-      highest <= lowest * std::pow(10.0, kWidestTypedRange)) {
-    range.low = std::log10(lowest);
-    range.high = std::log10(highest);
-    return true;
+  Frequency low;
+  Frequency high;
+  if (comma != std::string_view::npos && TakeFrequency(text.substr(0, comma), low) &&
+      TakeFrequency(text.substr(comma + 1), high)) {
+    // An end without a unit takes the other's base unit; mixed units meet
+    // in the first one's.
+    const std::optional<FrequencyUnit> unit = low.unit ? low.unit : high.unit;
+    const double lowest = InUnit(low, unit);
+    const double highest = InUnit(high, unit);
+    if (lowest > 0 && highest > lowest && highest <= lowest * std::pow(10.0, kWidestTypedRange)) {
+      range = {std::log10(lowest), std::log10(highest), unit};
+      return true;
+    }
   }
   error = Quoted(text) +
-          " is not a frequency range: use auto or WMIN,WMAX, two numbers with 0 < WMIN < WMAX <= 1e12 WMIN "
-          "(\"0.1,1e4\")";
+          " is not a frequency range: use auto or WMIN,WMAX, two frequencies with 0 < WMIN < WMAX <= 1e12 WMIN, "
+          "each a number with an optional unit Hz, kHz, MHz, GHz, rad/s, krad/s, Mrad/s or Grad/s "
+          "(\"0.1,1e4\", \"1 Hz, 1 kHz\", \"10 rad/s, 10 krad/s\")";
   return false;
+}
+
+bool ParseFrequencyRange(std::string_view text, FrequencyRange& range, std::string& error) {
+  TypedFrequencyRange typed;
+  if (!ParseTypedFrequencyRange(text, typed, error)) return false;
+  const double shift = typed.unit ? UnitShift(*typed.unit, range.unit) : 0.0;
+  range.low = typed.low + shift;
+  range.high = typed.high + shift;
+  return true;
 }
 
 bool ParseFrequencyValue(std::string_view text, double& value, std::string& error) {
@@ -165,6 +231,16 @@ bool ParseAmplitude(std::string_view text, ViewSettings& settings, std::string& 
   return true;
 }
 
+bool ParseMethod(std::string_view text, ViewSettings& settings, std::string& error) {
+  const std::string_view word = Trimmed(text);
+  if (word == "five-pole" || word == "accurate") {
+    settings.method = word == "accurate" ? Method::Accurate : Method::FivePole;
+    return true;
+  }
+  error = Quoted(text) + " is not a method: use five-pole or accurate";
+  return false;
+}
+
 bool ParseView(std::string_view text, ViewSettings& settings, std::string& error) {
   const std::string_view word = Trimmed(text);
   if (word == "time" || word == "frequency") {
@@ -180,16 +256,24 @@ bool ParseFrequencyRangeSetting(std::string_view text, ViewSettings& settings, s
     settings.frequency.autoRange = true;
     return true;
   }
-  FrequencyRange range = settings.frequency.TypedRange();
-  if (!ParseFrequencyRange(text, range, error)) return false;
+  // The unit is kept with the ends, so that "--freq-range '1 Hz, 1 kHz'"
+  // means the same before or after "--freq-unit".
+  TypedFrequencyRange range;
+  if (!ParseTypedFrequencyRange(text, range, error)) return false;
   settings.frequency.autoRange = false;
   settings.frequency.low = range.low;
   settings.frequency.high = range.high;
+  settings.frequency.typedUnit = range.unit;
   return true;
 }
 
 bool ParseFrequencyUnitSetting(std::string_view text, ViewSettings& settings, std::string& error) {
   return ParseFrequencyUnit(text, settings.frequency.unit, error);
+}
+
+FrequencyRange FrequencySettings::TypedRange() const {
+  const double shift = typedUnit ? UnitShift(*typedUnit, unit) : 0.0;
+  return {low + shift, high + shift, unit};
 }
 
 namespace {
@@ -202,6 +286,7 @@ constexpr ViewOption kViewOptions[] = {
     {"--response", ParseResponse},
     {"--span", ParseSpan},
     {"--amplitude", ParseAmplitude},
+    {"--method", ParseMethod},
     {"--view", ParseView},
     {"--freq-range", ParseFrequencyRangeSetting},
     {"--freq-unit", ParseFrequencyUnitSetting},
@@ -230,6 +315,8 @@ bool ParseViewOption(std::string_view option, std::string_view value, ViewSettin
 }
 
 std::string ResponseText(Response response) { return response == Response::Step ? "step" : "impulse"; }
+
+std::string MethodText(Method method) { return method == Method::Accurate ? "accurate" : "five-pole"; }
 
 std::string SpanText(const ViewSettings& settings) { return settings.autoSpan ? "auto" : Format("%.6g", settings.span); }
 

@@ -6,6 +6,7 @@
 // "Other..." dialogs take them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,17 +24,25 @@ inline constexpr double kLargestFullScale = 1e12;
 
 enum class ViewKind { Time, Frequency };
 
-// The frequency view's range and unit.  A typed range keeps its numbers in
-// whatever unit is chosen.
+// How the time view computes f(t): the five-pole sampler, or the accurate
+// method (the exact response of F's structure, else two high-accuracy
+// numerical inversions that check each other).
+enum class Method { FivePole, Accurate };
+
+// The frequency view's range and unit.  A range typed as plain numbers
+// keeps its numbers in whatever unit is chosen; one typed with a unit ("1
+// Hz, 1 kHz") keeps its frequencies, shown in the unit chosen.
 struct FrequencySettings {
   bool autoRange = true;
   double low = -1;  // log10 of the typed ends, when not autoRange
   double high = 1;
+  // The unit low and high are in when the range was typed with one.
+  std::optional<FrequencyUnit> typedUnit;
   FrequencyUnit unit = FrequencyUnit::RadPerSecond;
 
   bool operator==(const FrequencySettings&) const = default;
   // The typed range in the unit (the Auto range is the view's to choose).
-  FrequencyRange TypedRange() const { return {low, high, unit}; }
+  FrequencyRange TypedRange() const;
 };
 
 struct ViewSettings {
@@ -44,6 +53,7 @@ struct ViewSettings {
   double fullScale = kDefaultFullScale;  // when not autoAmplitude; the range check holds at 110/128 of it
   ViewKind view = ViewKind::Time;
   FrequencySettings frequency;
+  Method method = Method::FivePole;
 
   bool operator==(const ViewSettings&) const = default;
 };
@@ -58,15 +68,18 @@ struct ViewSettings {
 bool ParseResponse(std::string_view text, ViewSettings& settings, std::string& error);
 bool ParseSpan(std::string_view text, ViewSettings& settings, std::string& error);
 bool ParseAmplitude(std::string_view text, ViewSettings& settings, std::string& error);
+//   method:      "five-pole" or "accurate"
+bool ParseMethod(std::string_view text, ViewSettings& settings, std::string& error);
 //   view:        "time" or "frequency"
-//   freq-range:  "auto", or "WMIN,WMAX" with 0 < WMIN < WMAX <= 1e12 WMIN
+//   freq-range:  "auto", or "WMIN,WMAX" with 0 < WMIN < WMAX <= 1e12 WMIN,
+//                each a number with an optional unit (TypedFrequencyRange)
 //   freq-unit:   "rad/s" or "Hz"
 bool ParseView(std::string_view text, ViewSettings& settings, std::string& error);
 bool ParseFrequencyRangeSetting(std::string_view text, ViewSettings& settings, std::string& error);
 bool ParseFrequencyUnitSetting(std::string_view text, ViewSettings& settings, std::string& error);
 
 // The command-line options that set the view, shared by tdplot and
-// tdplot-cli: "--response", "--span", "--amplitude", "--view",
+// tdplot-cli: "--response", "--span", "--amplitude", "--method", "--view",
 // "--freq-range", "--freq-unit".  ParseViewOption sets
 // the option's part from value; a bad value gives false and an error that
 // names the option.
@@ -81,16 +94,30 @@ bool ParseSpanValue(std::string_view text, double& seconds, std::string& error);
 bool ParseAmplitudeValue(std::string_view text, double& fullScale, std::string& error);
 // "rad/s" or "Hz" (exactly); false with a message naming both otherwise.
 bool ParseFrequencyUnit(std::string_view text, FrequencyUnit& unit, std::string& error);
-// "WMIN,WMAX" (blanks around either number allowed): finite numbers with
-// 0 < WMIN < WMAX <= 1e12 WMIN.  Sets low/high, keeps the unit.
+// A typed frequency range: "WMIN,WMAX", blanks around either end allowed,
+// each a finite number with an optional unit: Hz, kHz, MHz, GHz, rad/s,
+// krad/s, Mrad/s or Grad/s ("1 Hz, 1 kHz", "10 rad/s, 10 krad/s", "0.1,
+// 1e4"), with 0 < WMIN < WMAX <= 1e12 WMIN.  An end without a unit takes
+// the other end's base unit ("1, 2 kHz" is 1 Hz to 2 kHz); two ends in
+// different units meet in the first one's.  low and high are log10 of the
+// ends in unit, which is empty when neither end has one.
+struct TypedFrequencyRange {
+  double low = 0;
+  double high = 0;
+  std::optional<FrequencyUnit> unit;
+};
+bool ParseTypedFrequencyRange(std::string_view text, TypedFrequencyRange& range, std::string& error);
+// The same into a range: plain numbers are taken in range.unit, ends with
+// a unit are converted into it.  Sets low/high, keeps the unit.
 bool ParseFrequencyRange(std::string_view text, FrequencyRange& range, std::string& error);
 // A frequency for --freq-at: one finite number above 0.
 bool ParseFrequencyValue(std::string_view text, double& value, std::string& error);
 
 // The settings as the command line would write them ("--span 5e-3"):
-// "impulse"/"step", "auto" or the span in seconds, "fixed"/"auto" or the
+// "impulse"/"step", "five-pole"/"accurate", "auto" or the span in seconds, "fixed"/"auto" or the
 // value, each number with %.6g.
 std::string ResponseText(Response response);
+std::string MethodText(Method method);
 std::string SpanText(const ViewSettings& settings);
 std::string AmplitudeText(const ViewSettings& settings);
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <string>
 
 #include "picture_files/jpeg_writer.h"
 #include "picture_files/pgm_writer.h"
@@ -60,6 +61,11 @@ std::optional<PictureFormat> PictureFormatOfPath(std::string_view path) {
     if (EndsWithNoCase(path, e.ending)) return e.format;
   }
   return std::nullopt;
+}
+
+std::optional<PictureFormat> PictureFormatOfName(std::string_view name) {
+  // The ending of "x.<name>" is the same question.
+  return PictureFormatOfPath("." + std::string(name));
 }
 
 }  // namespace tdplot

@@ -31,5 +31,8 @@ EncodedPicture EncodePicture(const IndexedBitmap& picture, PictureFormat format)
 // The format that a file name's ending names, case-insensitively: .jpg,
 // .jpeg, .png, .pgm; nothing for any other.
 std::optional<PictureFormat> PictureFormatOfPath(std::string_view path);
+// The format a word names: "png", "jpeg" (or "jpg"), "pgm"; nothing for any
+// other.
+std::optional<PictureFormat> PictureFormatOfName(std::string_view name);
 
 }  // namespace tdplot

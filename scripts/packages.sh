@@ -7,7 +7,9 @@ TDPLOT_PACKAGES=(
   qt6-base-dev libgl-dev
   qt6-tools-dev libqt6opengl6-dev                     # Designer plugin (Qt's Designer package needs OpenGLWidgets)
   libjpeg62-turbo-dev libpng-dev
+  libcairo2-dev libfontconfig-dev                     # report figures: PNG and PDF, their fonts
   libgtest-dev libbenchmark-dev
+  libeigen3-dev                                       # the accurate method's matrix exponential and eigenvalues
   clang libclang-rt-14-dev
   fonts-dejavu-core
   help2man librsvg2-bin                               # manual page, icons

@@ -55,8 +55,12 @@ std::string FrequencyMouseText(int column, int row, const FrequencyRange& range,
 }
 
 std::string DecadeText(double exponent) {
-  if (exponent >= -2 && exponent <= 1) return Format("%g", std::pow(10.0, exponent));
-  return "1e" + std::to_string(static_cast<int>(exponent));
+  // One style over the decades people name: a plain number, then the
+  // prefix k; beyond them, powers of ten.
+  static constexpr const char* kNamed[] = {"0.1", "1", "10", "100", "1k", "10k"};
+  const int e = static_cast<int>(exponent);
+  if (e >= -1 && e <= 4) return kNamed[e + 1];
+  return "1e" + std::to_string(e);
 }
 
 std::vector<AxisLabel> DecadeLabels(const FrequencyRange& range) {

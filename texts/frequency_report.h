@@ -28,8 +28,8 @@ inline constexpr const char* kPhaseUnresolvedText = "Phase unresolved at the hig
 std::string FrequencyMouseText(int column, int row, const FrequencyRange& range, const FrequencyAxes& axes,
                                const FrequencyColumns* latest);
 
-// A decade for the labels under the picture: "0.01", "0.1", "1", "10",
-// and "1e2", "1e-3" beyond them.
+// A decade for the labels under the picture: "0.1", "1", "10", "100", "1k",
+// "10k", and "1e-2", "1e5" beyond them.
 std::string DecadeText(double exponent);
 
 // Labels of the margins, as the time view's (scale_text.h): positions are

@@ -9,6 +9,8 @@
 namespace tdplot {
 
 inline constexpr const char* kAmplitudeOutOfRange = "Amplitude out of range!";
+// Why a Plot drew nothing for a text that does not depend on s.
+inline constexpr const char* kConstantImpulse = "a constant F is an impulse at t = 0: nothing to draw";
 
 // The refusal of a text that does not fit the expression buffer
 // (kExpressionCapacity - 1 characters).

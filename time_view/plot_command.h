@@ -37,7 +37,9 @@ const Expression& CurrentExpressionTree();
 TransferFunction ResponseFunction(const ExpressionFunction& F, Response response);
 
 struct PlotOutcome {
-  enum Kind { Drawn, AmplitudeOutOfRange, Failed };
+  // NothingToDraw is the plot session's: a text that does not depend on s
+  // at a view where its impulse c delta(t) has no sample to show.
+  enum Kind { Drawn, AmplitudeOutOfRange, Failed, NothingToDraw };
   Kind kind = Failed;
   std::string message;   // empty when Drawn
   bool sampled = false;  // samples[0..398] hold the response
@@ -60,7 +62,8 @@ PlotOutcome SampleCurve(std::string_view text, const PlotScale& scale, double (&
 // SampleCurve in its two steps.  SampleResponse fails or gives Drawn with
 // the samples; FitToScale then applies the range check of a fixed or typed
 // amplitude (samples 0..124 within +-110/R, a NaN among them an invalid
-// operation, else AmplitudeOutOfRange) or, under Auto amplitude, refuses
+// operation, else AmplitudeOutOfRange; with the accurate method a NaN is a
+// sample without a value and passes) or, under Auto amplitude, refuses
 // only drawn samples beyond kLargestPeak.
 PlotOutcome SampleResponse(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]);
 // The same for a parsed expression against a state of the caller's, which

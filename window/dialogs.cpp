@@ -1,11 +1,19 @@
 #include "window/dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "time_view/messages.h"
+#include "window/tvalue_dialog.h"
 
 namespace tdplot {
 namespace {
@@ -28,17 +36,50 @@ class QtDialogs final : public Dialogs {
     box.exec();
   }
 
+  void ShowText(QWidget* parent, const QString& title, const QString& text) override {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* view = new QPlainTextEdit(text, &dialog);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(view);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(640, 480);
+    dialog.exec();
+  }
+
   bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text) override {
     bool accepted = false;
     const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &accepted);
     if (accepted) text = answer;
     return accepted;
   }
+
+  bool AskCheckedText(QWidget* parent, const QString& title, const QString& label, QString& text,
+                      const TextCheck& check) override {
+    TValueDialog dialog(parent, title, label, text, check);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    text = dialog.Text();
+    return true;
+  }
 };
 
 Dialogs* g_installed = nullptr;
 
 }  // namespace
+
+bool Dialogs::AskCheckedText(QWidget* parent, const QString& title, const QString& label, QString& text,
+                             const TextCheck& check) {
+  if (!AskText(parent, title, label, text)) return false;
+  const QString message = check(text);
+  if (message.isEmpty()) return true;
+  ShowMessage(parent, QString::fromStdString(WithFullStop(message.toStdString())), MessageKind::Error);
+  return false;
+}
 
 Dialogs& CurrentDialogs() {
   static QtDialogs real;

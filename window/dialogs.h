@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -18,8 +19,20 @@ class Dialogs {
   virtual QString SaveFileName(QWidget* parent, const QString& filter) = 0;
   // A modal box with an OK button; Error shows the stop icon.
   virtual void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) = 0;
+  // A longer text to read (the Help menu's), in a fixed-pitch font, with a
+  // Close button.
+  virtual void ShowText(QWidget* parent, const QString& title, const QString& text) = 0;
   // A one-line text, starting from text; false on cancel.
   virtual bool AskText(QWidget* parent, const QString& title, const QString& label, QString& text) = 0;
+  // A one-line text that check takes (check gives the message for a
+  // refused text, empty for a taken one); false on cancel.  The Qt dialog
+  // stays open after a refused text, with the text as typed and the
+  // message under it.  Dialogs that cannot do that ask with AskText and
+  // show a refused text's message in an error box, which ends the asking
+  // with false.
+  using TextCheck = std::function<QString(const QString& text)>;
+  virtual bool AskCheckedText(QWidget* parent, const QString& title, const QString& label, QString& text,
+                              const TextCheck& check);
 };
 
 // The dialogs in use: the real Qt ones unless a test installed others.

@@ -1,12 +1,13 @@
 #include <QApplication>
-#include <QLineEdit>
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "options/startup_options.h"
 #include "window/dialogs.h"
+#include "window/startup.h"
 #include "window/tform1.h"
+#include "window/view_memory.h"
 
 int main(int argc, char** argv) {
   // --help and --version answer without a display.
@@ -22,7 +23,10 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);  // takes Qt's own options out of argv
   QApplication::setApplicationName("tdplot");
+  // The options given override the remembered view, each its own part.
+  const tdplot::ViewSettings remembered = tdplot::RememberedView();
   tdplot::StartupOptions options;
+  options.view = remembered;
   std::string error;
   if (!tdplot::ParseStartupOptions(argc, argv, options, error)) {
     std::fprintf(stderr, "tdplot: %s\nTry 'tdplot --help'.\n", error.c_str());
@@ -30,9 +34,7 @@ int main(int argc, char** argv) {
   }
   try {
     tdplot::TForm1 form;
-    if (options.expression) form.Edit1->setText(QString::fromLocal8Bit(options.expression->c_str()));
-    if (!(options.view == tdplot::ViewSettings{})) form.SetView(options.view);
-    form.show();
+    tdplot::StartWindow(form, options, remembered);
     return QApplication::exec();
   } catch (const std::exception& e) {
     tdplot::CurrentDialogs().ShowMessage(nullptr, QString::fromLocal8Bit(e.what()), tdplot::MessageKind::Error);

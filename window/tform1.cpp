@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -13,27 +14,28 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <cmath>
 #include <cstddef>
 #include <exception>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "texts/frequency_report.h"
+#include "expr/evaluator.h"
+#include "picture_files/save_image.h"
+#include "session/curve_marks.h"
+#include "session/plot_session.h"
+#include "texts/help_texts.h"
+#include "texts/presets.h"
+#include "texts/status_line.h"
+#include "texts/view_questions.h"
 #include "time_view/messages.h"
 #include "time_view/plot_area.h"
-#include "time_view/plot_command.h"
-#include "texts/plot_report.h"
-#include "time_view/plot_scale.h"
-#include "session/plot_session.h"
-#include "texts/presets.h"
-#include "picture_files/save_image.h"
-#include "texts/scale_text.h"
 #include "window/dialogs.h"
 #include "window/tplot_margins.h"
 #include "window/tsave_dialog.h"
+#include "window/tstatus_line.h"
 #include "ximage3/ximage3_widget.h"
 
 namespace tdplot {
@@ -59,27 +61,25 @@ constexpr Place kStatusPlace{8, 348, kClientWidth - 16, 18};
 void PlaceWidget(QWidget* w, Place p) { w->setGeometry(p.left, p.top, p.width, p.height); }
 
 // The Circuit items, one per preset and in the presets' order: the
-// position in this table is the preset's index, written nowhere else.
+// position in this table is the preset's index, which each item carries as
+// its data.
 struct PresetItem {
   QAction* TForm1::*action;
-  void (TForm1::*handler)();
   const char* name;
 };
 constexpr PresetItem kPresetItems[] = {
-    {&TForm1::N1stOrderButterworth1, &TForm1::N1stOrderButterworth1Click, "N1stOrderButterworth1"},
-    {&TForm1::N3rdOrderButterworth1, &TForm1::N3rdOrderButterworth1Click, "N3rdOrderButterworth1"},
-    {&TForm1::N4thOrderButterworthFilter1, &TForm1::N4thOrderButterworthFilter1Click,
-     "N4thOrderButterworthFilter1"},
-    {&TForm1::N5thOrderButterworthFilter1, &TForm1::N5thOrderButterworthFilter1Click,
-     "N5thOrderButterworthFilter1"},
-    {&TForm1::N1, &TForm1::N1Click, "N1"},
-    {&TForm1::N3rdOrderBesselFilter1, &TForm1::N3rdOrderBesselFilter1Click, "N3rdOrderBesselFilter1"},
-    {&TForm1::N4thOrderBesselFilter1, &TForm1::N4thOrderBesselFilter1Click, "N4thOrderBesselFilter1"},
-    {&TForm1::N5thOrderBesselFilter1, &TForm1::N5thOrderBesselFilter1Click, "N5thOrderBesselFilter1"},
-    {&TForm1::ResonantCircuit1, &TForm1::ResonantCircuit1Click, "ResonantCircuit1"},
-    {&TForm1::Step1, &TForm1::Step1Click, "Step1"},
-    {&TForm1::UniformDIstributedRCLine1, &TForm1::UniformDIstributedRCLine1Click, "UniformDIstributedRCLine1"},
-    {&TForm1::TaperedRCLine1, &TForm1::TaperedRCLine1Click, "TaperedRCLine1"},
+    {&TForm1::N1stOrderButterworth1, "N1stOrderButterworth1"},
+    {&TForm1::N3rdOrderButterworth1, "N3rdOrderButterworth1"},
+    {&TForm1::N4thOrderButterworthFilter1, "N4thOrderButterworthFilter1"},
+    {&TForm1::N5thOrderButterworthFilter1, "N5thOrderButterworthFilter1"},
+    {&TForm1::N1, "N1"},
+    {&TForm1::N3rdOrderBesselFilter1, "N3rdOrderBesselFilter1"},
+    {&TForm1::N4thOrderBesselFilter1, "N4thOrderBesselFilter1"},
+    {&TForm1::N5thOrderBesselFilter1, "N5thOrderBesselFilter1"},
+    {&TForm1::ResonantCircuit1, "ResonantCircuit1"},
+    {&TForm1::Step1, "Step1"},
+    {&TForm1::UniformDIstributedRCLine1, "UniformDIstributedRCLine1"},
+    {&TForm1::TaperedRCLine1, "TaperedRCLine1"},
 };
 static_assert(std::size(kPresetItems) == kPresetCount, "one Circuit item per preset");
 
@@ -91,23 +91,69 @@ struct SeparatorItem {
 constexpr SeparatorItem kSeparatorItems[] = {{&TForm1::N2, "N2"}, {&TForm1::N3, "N3"}};
 static_assert(std::size(kSeparatorItems) == PresetSeparatorCount(), "one separator item per separator");
 
-// The typed values of the "Other..." items, without the keywords that the
-// command line also takes ("auto", "fixed").
-bool ParseTypedSpan(std::string_view text, ViewSettings& settings, std::string& error) {
-  double seconds = 0;
-  if (!ParseSpanValue(text, seconds, error)) return false;
-  settings.autoSpan = false;
-  settings.span = seconds;
-  return true;
+// The View items in menu order, each with the choice it carries.  A
+// separator starts each radio group (response, span, amplitude, view,
+// unit, range) and stands above Reset View.  Ctrl+1 .. Ctrl+8 in menu order, Ctrl+9 and Ctrl+0 for the
+// views.
+struct ViewItem {
+  QAction* TForm1::*action;
+  const char* name;
+  const char* caption;
+  ViewChoice choice;
+  bool separatorBefore;
+  int shortcut;  // Ctrl + this digit key; -1 none
+};
+constexpr ViewItem kViewItems[] = {
+    {&TForm1::ImpulseResponse1, "ImpulseResponse1", "&Impulse Response", ViewChoice::ImpulseResponse, false, 1},
+    {&TForm1::StepResponse1, "StepResponse1", "&Step Response", ViewChoice::StepResponse, false, 2},
+    {&TForm1::TimeSpan10s1, "TimeSpan10s1", "Time Span &10 s", ViewChoice::TimeSpan10s, true, 3},
+    {&TForm1::TimeSpanAuto1, "TimeSpanAuto1", "Time Span &Auto", ViewChoice::TimeSpanAuto, false, 4},
+    {&TForm1::TimeSpanOther1, "TimeSpanOther1", "Time Span &Other...", ViewChoice::TimeSpanOther, false, 5},
+    {&TForm1::AmplitudeFixed1, "AmplitudeFixed1", "Amplitude &Fixed \u00b11.28", ViewChoice::AmplitudeFixed, true, 6},
+    {&TForm1::AmplitudeAuto1, "AmplitudeAuto1", "Amplitude A&uto", ViewChoice::AmplitudeAuto, false, 7},
+    {&TForm1::AmplitudeOther1, "AmplitudeOther1", "Amplitude O&ther...", ViewChoice::AmplitudeOther, false, 8},
+    {&TForm1::TimeResponse1, "TimeResponse1", "Ti&me Response", ViewChoice::TimeResponse, true, 9},
+    {&TForm1::FrequencyResponse1, "FrequencyResponse1", "Fr&equency Response", ViewChoice::FrequencyResponse, false, 0},
+    {&TForm1::FrequencyUnitRad1, "FrequencyUnitRad1", "Frequency Unit &rad/s", ViewChoice::FrequencyUnitRad, true, -1},
+    {&TForm1::FrequencyUnitHz1, "FrequencyUnitHz1", "Frequency Unit &Hz", ViewChoice::FrequencyUnitHz, false, -1},
+    {&TForm1::FrequencyRangeAuto1, "FrequencyRangeAuto1", "Frequency Range Auto", ViewChoice::FrequencyRangeAuto, true,
+     -1},
+    {&TForm1::FrequencyRangeOther1, "FrequencyRangeOther1", "Frequency Range Other...", ViewChoice::FrequencyRangeOther,
+     false, -1},
+    {&TForm1::ResetView1, "ResetView1", "Reset &View", ViewChoice::ResetView, true, -1},
+};
+
+// The Help items, each with the text it shows.
+struct HelpItem {
+  QAction* TForm1::*action;
+  const char* name;
+  const char* caption;
+  std::string (TForm1::*text)() const;
+  QKeySequence::StandardKey shortcut;
+};
+const HelpItem kHelpItems[] = {
+    {&TForm1::ExpressionSyntax1, "ExpressionSyntax1", "Expression &Syntax", &TForm1::SyntaxHelp,
+     QKeySequence::HelpContents},
+    {&TForm1::KeyboardShortcuts1, "KeyboardShortcuts1", "&Keyboard Shortcuts", &TForm1::ShortcutsHelp,
+     QKeySequence::UnknownKey},
+    {&TForm1::About1, "About1", "&About tdplot", &TForm1::AboutHelp, QKeySequence::UnknownKey},
+};
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// A caption as read, without its "&".
+std::string Plain(const QString& caption) {
+  QString text = caption;
+  return Utf8(text.remove('&'));
 }
 
-bool ParseTypedAmplitude(std::string_view text, ViewSettings& settings, std::string& error) {
-  double fullScale = 0;
-  if (!ParseAmplitudeValue(text, fullScale, error)) return false;
-  settings.autoAmplitude = false;
-  settings.fullScale = fullScale;
-  return true;
+// The letter that "&" marks in a caption; empty when none does.
+QString MnemonicLetter(const QString& caption) {
+  const qsizetype at = caption.indexOf('&');
+  return at >= 0 && at + 1 < caption.size() ? caption.mid(at + 1, 1).toUpper() : QString();
 }
+
+std::string KeysText(const QKeySequence& keys) { return Utf8(keys.toString(QKeySequence::PortableText)); }
 
 }  // namespace
 
@@ -125,6 +171,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   BuildControls();
   BuildMenu();
   BuildViewMenu();
+  BuildHelpMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   FormCreate();
 }
@@ -133,7 +180,12 @@ TForm1::~TForm1() = default;
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == xmg) {
-    if (event->type() == QEvent::MouseMove) ShowReadout(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (event->type() == QEvent::MouseMove) {
+      // Screen rows run top-down; picture rows count from the bottom.
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      const std::string readout = MouseStatusText(*session_, at.x(), kPictureHeight - 1 - at.y());
+      if (!readout.empty()) StatusLine->setText(QString::fromStdString(readout));
+    }
     if (event->type() == QEvent::Leave) StatusLine->setText(report_);
     return QMainWindow::eventFilter(watched, event);
   }
@@ -170,7 +222,7 @@ void TForm1::BuildControls() {
   xmg->setMouseTracking(true);
   xmg->installEventFilter(this);
 
-  StatusLine = new QLabel(client);
+  StatusLine = new TStatusLine(client);
   StatusLine->setObjectName("StatusLine");
   PlaceWidget(StatusLine, kStatusPlace);
 
@@ -233,54 +285,46 @@ void TForm1::BuildMenu() {
     }
     QAction* action = Configuration1->addAction(kCircuitPresets[i].caption);
     action->setObjectName(kPresetItems[i].name);
+    action->setData(static_cast<int>(i));
     this->*kPresetItems[i].action = action;
-    connect(action, &QAction::triggered, this, kPresetItems[i].handler);
   }
+  connect(Configuration1, &QMenu::triggered, this, &TForm1::PresetClick);
 }
 
 void TForm1::BuildViewMenu() {
   View1 = MainMenu1->addMenu("&View");
   View1->setObjectName("View1");
-  struct Item {
-    QAction* TForm1::*action;
-    const char* name;
-    const char* caption;
-    bool separatorBefore;
-    int shortcut;  // Ctrl + this digit key; -1 none
-  };
-  static constexpr Item kItems[] = {
-      {&TForm1::ImpulseResponse1, "ImpulseResponse1", "&Impulse Response", false, 1},
-      {&TForm1::StepResponse1, "StepResponse1", "&Step Response", false, 2},
-      {&TForm1::TimeSpan10s1, "TimeSpan10s1", "Time Span &10 s", true, 3},
-      {&TForm1::TimeSpanAuto1, "TimeSpanAuto1", "Time Span &Auto", false, 4},
-      {&TForm1::TimeSpanOther1, "TimeSpanOther1", "Time Span &Other...", false, 5},
-      {&TForm1::AmplitudeFixed1, "AmplitudeFixed1", "Amplitude &Fixed \u00b11.28", true, 6},
-      {&TForm1::AmplitudeAuto1, "AmplitudeAuto1", "Amplitude A&uto", false, 7},
-      {&TForm1::AmplitudeOther1, "AmplitudeOther1", "Amplitude O&ther...", false, 8},
-      {&TForm1::TimeResponse1, "TimeResponse1", "Ti&me Response", true, 9},
-      {&TForm1::FrequencyResponse1, "FrequencyResponse1", "Fr&equency Response", false, 0},
-      {&TForm1::FrequencyUnitRad1, "FrequencyUnitRad1", "Frequency Unit &rad/s", true, -1},
-      {&TForm1::FrequencyUnitHz1, "FrequencyUnitHz1", "Frequency Unit &Hz", false, -1},
-      {&TForm1::FrequencyRangeAuto1, "FrequencyRangeAuto1", "Frequency Range Auto", true, -1},
-      {&TForm1::FrequencyRangeOther1, "FrequencyRangeOther1", "Frequency Range Other...", false, -1},
-  };
-  // One radio group per setting: response, span, amplitude, view, unit,
-  // range; Ctrl+1 .. Ctrl+8 in menu order, Ctrl+9 and Ctrl+0 for the views.
   QActionGroup* group = nullptr;
-  for (const Item& item : kItems) {
-    if (group == nullptr || item.separatorBefore) {
-      if (item.separatorBefore) View1->addSeparator();
-      group = new QActionGroup(this);
-    }
+  for (const ViewItem& item : kViewItems) {
+    if (item.separatorBefore) View1->addSeparator();
+    if (group == nullptr || item.separatorBefore) group = new QActionGroup(this);
     QAction* action = View1->addAction(QString::fromUtf8(item.caption));
     action->setObjectName(item.name);
-    action->setCheckable(true);
-    if (item.shortcut >= 0) action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + item.shortcut)));
-    group->addAction(action);
+    action->setData(static_cast<int>(item.choice));
+    if (item.shortcut >= 0)
+      action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + item.shortcut)));
+    if (IsRadioChoice(item.choice)) {
+      action->setCheckable(true);
+      group->addAction(action);
+    }
     this->*item.action = action;
   }
   // Other... asks for its value even when it is ticked already.
   connect(View1, &QMenu::triggered, this, &TForm1::ViewItemClick);
+}
+
+void TForm1::BuildHelpMenu() {
+  Help1 = MainMenu1->addMenu("&Help");
+  Help1->setObjectName("Help1");
+  for (std::size_t i = 0; i < std::size(kHelpItems); ++i) {
+    const HelpItem& item = kHelpItems[i];
+    QAction* action = Help1->addAction(item.caption);
+    action->setObjectName(item.name);
+    action->setData(static_cast<int>(i));
+    if (item.shortcut != QKeySequence::UnknownKey) action->setShortcut(item.shortcut);
+    this->*item.action = action;
+  }
+  connect(Help1, &QMenu::triggered, this, &TForm1::HelpItemClick);
 }
 
 void TForm1::FormCreate() {
@@ -325,45 +369,16 @@ void TForm1::ShowError(const std::string& text) {
 
 void TForm1::Button1Click() {
   Guarded([this] {
-    const QByteArray bytes = Edit1->text().toUtf8();
-    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::string text = Utf8(Edit1->text());
     const PlotReport report = session_->Plot(text);
-    // A text that was evaluated to its end did its assignments: say so
-    // first, since a text like "k=0.5" plots the value it stores.
-    const std::string assigned =
-        report.outcome.kind == PlotOutcome::Failed ? std::string() : AssignmentText(text, session_->Variables());
-    if (session_->Settings().view == ViewKind::Frequency) {
-      const FrequencyPlotReport& frequency = report.frequency;
-      if (frequency.drawn) {
-        ShowPicture();
-        Report({assigned, FrequencyReadoutsText(frequency.curve->readouts, session_->Frequency()->Range().unit),
-                frequency.curve->columns.unresolved ? kPhaseUnresolvedText : std::string()});
-      } else {
-        Report(RejectedTextHints(text, frequency.failure, session_->Variables()));
-        ShowError(frequency.message);
-      }
-      return;
-    }
-    switch (report.outcome.kind) {
-      case PlotOutcome::Drawn:
-        ShowPicture();
-        Report({assigned, VerdictText(report.check, report.scale),
-                report.nonFiniteSamples > 0 ? NonFiniteText(report.nonFiniteSamples) : std::string(),
-                LeftOutText(report.leftOut),
-                std::isnan(report.suggestedSpan) ? std::string() : SpanHintText(report.suggestedSpan)});
-        break;
-      case PlotOutcome::AmplitudeOutOfRange: {
-        std::vector<std::string> parts{assigned};
-        for (std::string& hint : PlotFailureHints(text, report, session_->Variables())) parts.push_back(std::move(hint));
-        if (report.autoAmplitudeFits) parts.push_back(AutoAmplitudeHintText());
-        Report(parts);
-        CurrentDialogs().ShowMessage(this, QString::fromStdString(report.outcome.message), MessageKind::Information);
-        break;
-      }
-      case PlotOutcome::Failed:
-        Report(PlotFailureHints(text, report, session_->Variables()));
-        ShowError(report.outcome.message);
-        break;
+    const PlotFeedback said = PlotFeedbackOf(text, report, *session_, session_->Variables());
+    if (said.drawn) ShowPicture();
+    Report(said.status);
+    if (said.message.empty()) return;
+    if (said.errorBox) {
+      ShowError(said.message);
+    } else {
+      CurrentDialogs().ShowMessage(this, QString::fromStdString(said.message), MessageKind::Information);
     }
   });
 }
@@ -390,44 +405,16 @@ void TForm1::ShowPicture() {
   xmg->ShowBitmap(ShownBitmap());
   const FrequencyPlots& frequency = *session_->Frequency();
   Margins->SetFrequencyView(session_->Settings().view == ViewKind::Frequency, frequency.Range(), frequency.Axes());
-  const PlotScale& scale = session_->Scale();
-  Margins->SetScale(scale);
-  std::vector<std::pair<int, int>> doubtful;
-  const SessionCurve* latest = ShownBitmap() == 0 ? session_->Latest() : nullptr;
-  if (latest != nullptr) {
-    for (const TimeSpan& span : latest->check.disagreements) doubtful.push_back(scale.ColumnsOfSpan(span.from, span.to));
-  }
-  Margins->SetDoubtfulColumns(std::move(doubtful));
+  Margins->SetScale(session_->Scale());
+  Margins->SetDoubtfulColumns(DoubtfulColumns(*session_));
 }
 
-void TForm1::Report(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) {
-    if (!part.empty()) text += (text.empty() ? "" : ".  ") + part;
-  }
+void TForm1::Report(const std::string& text) {
   report_ = QString::fromStdString(text);
   StatusLine->setText(report_);
-  // The line is one row high: the whole text is there on hovering.
-  StatusLine->setToolTip(report_);
-}
-
-void TForm1::ShowReadout(QPoint at) {
-  const int column = at.x();
-  const int row = kPictureHeight - 1 - at.y();
-  if (column < 0 || column >= kPictureWidth || row < 0 || row >= kPictureHeight) return;
-  if (ShownBitmap() == 1) {
-    const FrequencyPlots& frequency = *session_->Frequency();
-    const FrequencyCurve* curve = frequency.Latest();
-    StatusLine->setText(QString::fromStdString(FrequencyMouseText(
-        column, row, frequency.Range(), frequency.Axes(), curve != nullptr ? &curve->columns : nullptr)));
-    return;
-  }
-  const PlotScale& scale = session_->Scale();
-  const SessionCurve* latest = session_->Latest();
-  const double value = latest != nullptr
-                           ? scale.CurveValueAt(latest->samples, kPlotSampleCount, scale.TimeOfColumn(column))
-                           : std::nan("");
-  StatusLine->setText(QString::fromStdString(ReadoutText(column, row, value, scale)));
+  const int height = StatusLine->HeightFor(report_, kStatusPlace.height);
+  StatusLine->setFixedHeight(height);
+  Margins->setFixedHeight(kClientHeight + height - kStatusPlace.height);
 }
 
 const ViewSettings& TForm1::View() const { return session_->Settings(); }
@@ -437,81 +424,45 @@ void TForm1::SetView(const ViewSettings& settings) {
     const ViewReport report = session_->SetView(settings);
     TickViewMenu();
     ShowPicture();
-    if (ShownBitmap() == 1) {
-      const FrequencyCurve* curve = session_->Frequency()->Latest();
-      Report({curve != nullptr ? FrequencyReadoutsText(curve->readouts, session_->Frequency()->Range().unit)
-                               : std::string()});
-      return;
-    }
-    const SessionCurve* latest = session_->Latest();
-    Report({latest != nullptr ? VerdictText(latest->check, report.scale) : std::string(), LeftOutText(report.leftOut)});
+    Report(ViewStatusText(report, *session_));
   });
 }
 
 void TForm1::TickViewMenu() {
   const ViewSettings& view = session_->Settings();
-  (view.response == Response::Step ? StepResponse1 : ImpulseResponse1)->setChecked(true);
-  QAction* span = view.autoSpan ? TimeSpanAuto1 : view.span == kDefaultSpan ? TimeSpan10s1 : TimeSpanOther1;
-  span->setChecked(true);
-  QAction* amplitude = view.autoAmplitude                    ? AmplitudeAuto1
-                       : view.fullScale == kDefaultFullScale ? AmplitudeFixed1
-                                                             : AmplitudeOther1;
-  amplitude->setChecked(true);
-  (view.view == ViewKind::Frequency ? FrequencyResponse1 : TimeResponse1)->setChecked(true);
-  (view.frequency.unit == FrequencyUnit::Hertz ? FrequencyUnitHz1 : FrequencyUnitRad1)->setChecked(true);
-  (view.frequency.autoRange ? FrequencyRangeAuto1 : FrequencyRangeOther1)->setChecked(true);
+  for (const ViewItem& item : kViewItems) {
+    if (IsTicked(item.choice, view)) (this->*item.action)->setChecked(true);
+  }
 }
 
-bool TForm1::AskSetting(const QString& title, const QString& prompt, QString text, SettingParser parse,
-                        ViewSettings& settings) {
-  if (!CurrentDialogs().AskText(this, title, prompt, text)) return false;
+bool TForm1::AskValue(ViewChoice choice, ViewSettings& settings, QString& typed) {
+  const ViewQuestion question = QuestionFor(choice, session_->Scale(), session_->Frequency()->Range());
+  typed = QString::fromStdString(question.offered);
+  const auto check = [choice, &settings](const QString& text) {
+    ViewSettings tried = settings;
+    std::string error;
+    return ApplyTypedChoice(choice, Utf8(text), tried, error) ? QString() : QString::fromStdString(WithFullStop(error));
+  };
+  if (!CurrentDialogs().AskCheckedText(this, QString::fromStdString(question.title),
+                                       QString::fromStdString(question.prompt), typed, check)) {
+    return false;
+  }
   std::string error;
-  if (parse(text.toStdString(), settings, error)) return true;
-  ShowError(error);
-  return false;
+  return ApplyTypedChoice(choice, Utf8(typed), settings, error);
 }
 
 void TForm1::ViewItemClick(QAction* item) {
+  const auto choice = static_cast<ViewChoice>(item->data().toInt());
   ViewSettings settings = session_->Settings();
-  bool changed = true;
-  if (item == ImpulseResponse1 || item == StepResponse1) {
-    settings.response = item == StepResponse1 ? Response::Step : Response::Impulse;
-  } else if (item == TimeSpan10s1) {
-    settings.autoSpan = false;
-    settings.span = kDefaultSpan;
-  } else if (item == TimeSpanAuto1) {
-    settings.autoSpan = true;
-  } else if (item == TimeSpanOther1) {
-    changed = AskSetting(QStringLiteral("Time Span"),
-                         QStringLiteral("Time across the picture, from 1 ns to 1e9 s (5 ms, 20 us, 2.5e-3):"),
-                         QString::fromStdString(SpanName(session_->Scale().span)), ParseTypedSpan, settings);
-  } else if (item == AmplitudeFixed1) {
-    settings.autoAmplitude = false;
-    settings.fullScale = kDefaultFullScale;
-  } else if (item == AmplitudeAuto1) {
-    settings.autoAmplitude = true;
-  } else if (item == AmplitudeOther1) {
-    changed = AskSetting(QStringLiteral("Amplitude"),
-                         QStringLiteral("Value at the top edge of the picture, from 1e-12 to 1e12:"),
-                         QString::number(session_->Scale().fullScale, 'g', 6), ParseTypedAmplitude, settings);
-  } else if (item == TimeResponse1 || item == FrequencyResponse1) {
-    settings.view = item == FrequencyResponse1 ? ViewKind::Frequency : ViewKind::Time;
-  } else if (item == FrequencyUnitRad1 || item == FrequencyUnitHz1) {
-    settings.frequency.unit = item == FrequencyUnitHz1 ? FrequencyUnit::Hertz : FrequencyUnit::RadPerSecond;
-  } else if (item == FrequencyRangeAuto1) {
-    settings.frequency.autoRange = true;
-  } else if (item == FrequencyRangeOther1) {
-    const FrequencyRange& shown = session_->Frequency()->Range();
-    changed = AskSetting(QStringLiteral("Frequency Range"),
-                         QStringLiteral("Lowest and highest frequency, at most 12 decades apart (0.1, 1e4):"),
-                         QString::number(shown.LowValue(), 'g', 6) + ", " + QString::number(shown.HighValue(), 'g', 6),
-                         ParseFrequencyRangeSetting, settings);
-  }
-  if (changed) {
-    SetView(settings);
-  } else {
+  QString typed;
+  if (!AsksForValue(choice)) {
+    ApplyViewChoice(choice, settings);
+  } else if (!AskValue(choice, settings, typed)) {
     TickViewMenu();  // the old view stays, and so do its ticks
+    return;
   }
+  SetView(settings);
+  emit ViewChoiceMade(choice, typed);
 }
 
 void TForm1::Button4Click() {
@@ -522,12 +473,46 @@ void TForm1::Button4Click() {
     if (chosen.isEmpty()) return;
     const SavedImage saved = SaveImage(picture, QFile::encodeName(chosen).toStdString());
     // The line under the buttons first: it stays readable under the error box.
-    if (const std::string said = SavedImageText(saved, picture); !said.empty()) Report({said});
+    if (const std::string said = SavedImageText(saved, picture); !said.empty()) Report(said);
     if (!saved.error.empty()) ShowError(saved.error);
   });
 }
 
 void TForm1::Exit1Click() { close(); }
+
+void TForm1::HelpItemClick(QAction* item) {
+  const HelpItem& help = kHelpItems[static_cast<std::size_t>(item->data().toInt())];
+  CurrentDialogs().ShowText(this, QString::fromUtf8(Plain(item->text())), QString::fromStdString((this->*help.text)()));
+}
+
+std::string TForm1::SyntaxHelp() const { return ExpressionSyntaxText(); }
+
+std::string TForm1::AboutHelp() const { return AboutText(TDPLOT_VERSION); }
+
+std::string TForm1::ShortcutsHelp() const {
+  std::vector<KeyItem> keys;
+  for (const QPushButton* button : {Button1, Button3, Button4}) {
+    if (const QKeySequence keySequence = QKeySequence::mnemonic(button->text()); !keySequence.isEmpty()) {
+      keys.push_back({KeysText(keySequence), Plain(button->text())});
+    }
+  }
+  keys.push_back({"Enter", "Plot, in the expression box; presses the focused button elsewhere"});
+  std::vector<MenuLetters> letters;
+  for (const QAction* bar : MainMenu1->actions()) {
+    if (const QKeySequence keySequence = QKeySequence::mnemonic(bar->text()); !keySequence.isEmpty()) {
+      keys.push_back({KeysText(keySequence), Plain(bar->text()) + " menu"});
+    }
+    MenuLetters menu{Plain(bar->text()), {}};
+    for (const QAction* action : bar->menu()->actions()) {
+      if (!action->shortcut().isEmpty()) keys.push_back({KeysText(action->shortcut()), Plain(action->text())});
+      if (const QString letter = MnemonicLetter(action->text()); !letter.isEmpty()) {
+        menu.items.push_back({Utf8(letter), Plain(action->text())});
+      }
+    }
+    if (!menu.items.empty()) letters.push_back(std::move(menu));
+  }
+  return KeyboardShortcutsText(keys, letters);
+}
 
 void TForm1::Edit1KeyPress(char& key) {
   if (key == '\r') Button1->click();
@@ -535,26 +520,11 @@ void TForm1::Edit1KeyPress(char& key) {
 
 // The verdict and the marks described the text that the preset replaces:
 // the status line names the preset instead, until the next Plot.
-void TForm1::SetPreset(QAction* TForm1::*item) {
-  for (std::size_t i = 0; i < kPresetCount; ++i) {
-    if (kPresetItems[i].action != item) continue;
-    Edit1->setText(kCircuitPresets[i].expression);
-    Margins->SetDoubtfulColumns({});
-    Report({kCircuitPresets[i].caption});
-  }
+void TForm1::PresetClick(QAction* item) {
+  const Preset& preset = kCircuitPresets[static_cast<std::size_t>(item->data().toInt())];
+  Edit1->setText(preset.expression);
+  Margins->SetDoubtfulColumns({});
+  Report(preset.caption);
 }
-
-void TForm1::N1stOrderButterworth1Click() { SetPreset(&TForm1::N1stOrderButterworth1); }
-void TForm1::N3rdOrderButterworth1Click() { SetPreset(&TForm1::N3rdOrderButterworth1); }
-void TForm1::N4thOrderButterworthFilter1Click() { SetPreset(&TForm1::N4thOrderButterworthFilter1); }
-void TForm1::N5thOrderButterworthFilter1Click() { SetPreset(&TForm1::N5thOrderButterworthFilter1); }
-void TForm1::N1Click() { SetPreset(&TForm1::N1); }
-void TForm1::N3rdOrderBesselFilter1Click() { SetPreset(&TForm1::N3rdOrderBesselFilter1); }
-void TForm1::N4thOrderBesselFilter1Click() { SetPreset(&TForm1::N4thOrderBesselFilter1); }
-void TForm1::N5thOrderBesselFilter1Click() { SetPreset(&TForm1::N5thOrderBesselFilter1); }
-void TForm1::ResonantCircuit1Click() { SetPreset(&TForm1::ResonantCircuit1); }
-void TForm1::Step1Click() { SetPreset(&TForm1::Step1); }
-void TForm1::UniformDIstributedRCLine1Click() { SetPreset(&TForm1::UniformDIstributedRCLine1); }
-void TForm1::TaperedRCLine1Click() { SetPreset(&TForm1::TaperedRCLine1); }
 
 }  // namespace tdplot

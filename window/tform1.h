@@ -4,17 +4,14 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QString>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "options/view_choices.h"
 #include "options/view_settings.h"
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -25,6 +22,7 @@ namespace tdplot {
 class PlotSession;
 class TPlotMargins;
 class TSaveDialog;
+class TStatusLine;
 class TXImage3;
 
 class TForm1 : public QMainWindow {
@@ -78,11 +76,20 @@ class TForm1 : public QMainWindow {
   QAction* FrequencyUnitHz1 = nullptr;
   QAction* FrequencyRangeAuto1 = nullptr;
   QAction* FrequencyRangeOther1 = nullptr;
+  // Back to the defaults.
+  QAction* ResetView1 = nullptr;
+  // The Help menu.
+  QMenu* Help1 = nullptr;
+  QAction* ExpressionSyntax1 = nullptr;
+  QAction* KeyboardShortcuts1 = nullptr;
+  QAction* About1 = nullptr;
 
   // Around the picture: the client area that paints the scale and the
-  // marks of doubtful stretches, and the status line under the buttons.
+  // marks of doubtful stretches, and the status line under the buttons,
+  // which takes as many lines as its text needs: the window grows
+  // downwards by the lines beyond the first, and no control moves.
   TPlotMargins* Margins = nullptr;
-  QLabel* StatusLine = nullptr;
+  TStatusLine* StatusLine = nullptr;
 
  public slots:
   void FormCreate();
@@ -90,26 +97,30 @@ class TForm1 : public QMainWindow {
   void Button2Click();
   void Button3Click();
   void Button4Click();
-  void N1stOrderButterworth1Click();
-  void N3rdOrderButterworth1Click();
-  void N1Click();
-  void N3rdOrderBesselFilter1Click();
   void Exit1Click();
-  void N4thOrderBesselFilter1Click();
-  void N5thOrderBesselFilter1Click();
   void Edit1KeyPress(char& key);
-  void N4thOrderButterworthFilter1Click();
-  void N5thOrderButterworthFilter1Click();
-  void ResonantCircuit1Click();
-  void UniformDIstributedRCLine1Click();
-  void Step1Click();
-  void TaperedRCLine1Click();
+  // Every Circuit item: its data is the index of its preset (presets.h).
+  void PresetClick(QAction* item);
+  // Every View item: its data is its ViewChoice (view_choices.h).
   void ViewItemClick(QAction* item);
+  // Every Help item: its data is its topic's index.
+  void HelpItemClick(QAction* item);
+
+ signals:
+  // The user made a View choice and the view changed by it; typed: the
+  // value an "Other..." item took, empty for the others.
+  void ViewChoiceMade(ViewChoice choice, const QString& typed);
 
  public:
   // Redraws every curve at settings and ticks the View menu to match.
   void SetView(const ViewSettings& settings);
   const ViewSettings& View() const;
+
+  // The Help menu's texts; the shortcuts are read from the menus and
+  // buttons as they are, so that the list cannot drift from them.
+  std::string SyntaxHelp() const;
+  std::string ShortcutsHelp() const;
+  std::string AboutHelp() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -119,25 +130,18 @@ class TForm1 : public QMainWindow {
   void BuildControls();
   void BuildMenu();
   void BuildViewMenu();
+  void BuildHelpMenu();
   // The picture, its labels and its marks as the session has them now.
   void ShowPicture();
   // Ticks the View menu items of the session's settings.
   void TickViewMenu();
-  // Asks for a typed value (text: what the box starts with) and sets its
-  // part of settings with parse; false on cancel, and on bad text, whose
-  // message is shown and which leaves settings as they were.
-  using SettingParser = bool (*)(std::string_view, ViewSettings&, std::string&);
-  bool AskSetting(const QString& title, const QString& prompt, QString text, SettingParser parse,
-                  ViewSettings& settings);
+  // Asks for the typed value of choice until it is taken (typed), and sets
+  // its part of settings; false on cancel, leaving settings as they were.
+  bool AskValue(ViewChoice choice, ViewSettings& settings, QString& typed);
   // The bitmap of the view shown: 0 time, 1 frequency.
   int ShownBitmap() const;
-  // The status line after a Plot in the frequency view.
-  void ReportFrequencyPlot(const std::string& text);
-  void SetPreset(QAction* TForm1::*item);
-  // The status line's text outside the readout: the parts that are not
-  // empty, in order.
-  void Report(const std::vector<std::string>& parts);
-  void ShowReadout(QPoint at);
+  // The status line's text outside the readout, with the room it needs.
+  void Report(const std::string& text);
   void ShowError(const std::string& text);
   template <typename F>
   void Guarded(F handler);

@@ -10,10 +10,11 @@
 namespace tdplot {
 namespace {
 
-constexpr int kTick = 4;      // tick length, outside the picture
-constexpr int kGap = 2;       // between a tick and its label
-constexpr int kMarkGap = 2;   // between the picture and the marks
+constexpr int kTick = 4;     // tick length, outside the picture
+constexpr int kGap = 2;      // between a tick and its label
+constexpr int kMarkGap = 2;  // between the picture and the marks
 constexpr int kMarkHeight = 4;
+constexpr int kUnitGap = 6;  // between the last decade and the unit
 const QColor kMarkColour(208, 0, 0);
 
 }  // namespace
@@ -76,17 +77,37 @@ void TPlotMargins::PaintFrequencyScales(QPainter& painter) {
   painter.drawText(QRect(0, 0, leftWidth, aboveHeight), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("dB"));
   painter.drawText(QRect(rightLeft, 0, rightWidth, aboveHeight), Qt::AlignLeft | Qt::AlignBottom,
                    QString::fromUtf8("deg"));
-  // Decades under the picture, each centred on its column; the unit left
-  // of them, under the dB labels.
-  const int top = bottom + 1;
+  for (const LabelBox& label : DecadeBoxes()) painter.drawText(label.box, Qt::AlignLeft | Qt::AlignTop, label.text);
+  const LabelBox unit = UnitBox();
+  painter.drawText(unit.box, Qt::AlignLeft | Qt::AlignTop, unit.text);
+}
+
+std::vector<TPlotMargins::LabelBox> TPlotMargins::DecadeBoxes() const {
+  const QFontMetrics metrics(font());
+  const int top = picture_.bottom() + 1;
+  std::vector<LabelBox> boxes;
   for (const AxisLabel& decade : DecadeLabels(range_)) {
     const QString text = QString::fromStdString(decade.text);
     const int x = picture_.left() + static_cast<int>(decade.position);
     const int width = metrics.horizontalAdvance(text);
-    painter.drawText(QRect(x - width / 2, top, width + 1, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
+    boxes.push_back({QRect(x - width / 2, top, width + 1, metrics.height()), text});
   }
-  painter.drawText(QRect(0, top, leftWidth - kTick, metrics.height()), Qt::AlignRight | Qt::AlignTop,
-                   QString::fromUtf8(UnitName(range_.unit)));
+  return boxes;
+}
+
+TPlotMargins::LabelBox TPlotMargins::UnitBox() const {
+  const QFontMetrics metrics(font());
+  const QString text = QString::fromUtf8(UnitName(range_.unit));
+  const int width = metrics.horizontalAdvance(text) + 1;
+  // Where the axis ends: right of the picture and of the last decade.  A
+  // margin too narrow for it puts it before the first decade instead.
+  const std::vector<LabelBox> decades = DecadeBoxes();
+  int left = picture_.right() + 1 + kTick + kGap;
+  if (!decades.empty()) left = std::max(left, decades.back().box.right() + 1 + kUnitGap);
+  if (left + width > this->width() && !decades.empty()) {
+    left = std::max(0, std::min(picture_.left() - kTick - kGap, decades.front().box.left() - kUnitGap) - width);
+  }
+  return {QRect(left, picture_.bottom() + 1, width, metrics.height()), text};
 }
 
 void TPlotMargins::paintEvent(QPaintEvent*) {

@@ -4,12 +4,13 @@
 // picture shows step responses) and, just under the picture, a red mark
 // where the check says the latest curve is not to be trusted.  In the
 // frequency view it shows that view's scales instead: the decades under
-// the picture with the unit, dB left of the magnitude pane and degrees
-// right of the phase pane.  Nothing of it is drawn over the picture or a
+// the picture and the unit after them, dB left of the magnitude pane and
+// degrees right of the phase pane.  Nothing of it is drawn over the picture or a
 // control.
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -41,6 +42,16 @@ class TPlotMargins : public QWidget {
 
   // The band under the picture that holds the marks, in this widget's pixels.
   QRect MarkBand() const;
+
+  // The frequency axis's labels, in this widget's pixels: each decade
+  // centred under its column, and the unit after the last one, clear of
+  // every label and of the picture.
+  struct LabelBox {
+    QRect box;
+    QString text;
+  };
+  std::vector<LabelBox> DecadeBoxes() const;
+  LabelBox UnitBox() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

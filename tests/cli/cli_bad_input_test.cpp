@@ -191,12 +191,12 @@ TEST_F(CliOutputTest, UnwritableOutputsFailWithStatusTwoAndLeaveNothingBehind) {
   Result r = RunCli({"1/s", "-o", missing});
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "tdplot-cli: Cannot create file " + missing + "\n");
+  EXPECT_EQ(r.err, "tdplot-cli: Cannot create file " + missing + ": No such file or directory\n");
 
   // A folder nobody may write to, even root: the process file system.
   r = RunCli({"1/s", "-o", "/proc/tdplot-test.png"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "tdplot-cli: Cannot create file /proc/tdplot-test.png\n");
+  EXPECT_EQ(r.err.rfind("tdplot-cli: Cannot create file /proc/tdplot-test.png: ", 0), 0u) << r.err;
 
   // A write that fails half-way (the file size limit stands in for a full
   // disk) keeps the old file whole and leaves no temporary file.
@@ -206,7 +206,7 @@ TEST_F(CliOutputTest, UnwritableOutputsFailWithStatusTwoAndLeaveNothingBehind) {
   r = RunCli({"1/(s^2+1)", "-o", existing}, 4096);
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "tdplot-cli: Cannot create file " + existing + "\n");
+  EXPECT_EQ(r.err, "tdplot-cli: Cannot create file " + existing + ": File too large\n");
   EXPECT_EQ(tdplot::testing_support::ReadFile(existing), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }

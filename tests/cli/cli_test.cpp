@@ -51,6 +51,17 @@ TEST(Cli, EvalPrintsRealAndImaginaryPartsWithSeventeenDigits) {
   }
 }
 
+// A constant F outside the default view is a note, not a failure, and
+// nothing of it is drawn or printed.
+TEST(Cli, ConstantOutsideTheDefaultViewIsANote) {
+  const CliRun run = RunTool({"--amplitude", "auto", "--scale", "--", "0.5"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tdplot-cli: 0.5: a constant F is an impulse at t = 0: nothing to draw\n");
+  // The default view draws it as it always did.
+  EXPECT_EQ(RunTool({"--scale", "--", "0.5"}).out, "10\t1.28\t0.5\n");
+}
+
 TEST(Cli, FailuresNameTheTextAndTheMessageAndGoOn) {
   const CliRun run = RunTool({"--eval", "q", "--eval", "1/0", "--eval", "1+1"});
   EXPECT_EQ(run.status, 1);
@@ -219,7 +230,7 @@ TEST(Cli, PicturesFollowTheEndingOfTheFileName) {
   EXPECT_EQ(pgm.at(header + (255 - 134) * 400 + 4), 14);
   const CliRun bad = RunTool({"1/s", "-o", folder + "/missing/x.png"});
   EXPECT_EQ(bad.status, 2);
-  EXPECT_EQ(bad.err, "tdplot-cli: Cannot create file " + folder + "/missing/x.png\n");
+  EXPECT_EQ(bad.err, "tdplot-cli: Cannot create file " + folder + "/missing/x.png: No such file or directory\n");
   std::filesystem::remove_all(folder);
 }
 
@@ -284,6 +295,48 @@ TEST(Cli, ScaleAndSamplesFollowTheView) {
   }
   EXPECT_EQ(count, 399);
   EXPECT_NEAR(t, 399 * 2.5e-3 / 200, 1e-15);
+}
+
+}  // namespace
+}  // namespace tdplot
+
+namespace tdplot {
+namespace {
+
+// "-o -" puts the picture on standard output, in the format --format names:
+// the same bytes as the file would hold.
+TEST(Cli, PictureToStandardOutput) {
+  const std::string folder = testing_support::ScratchFolder("tdplot_cli_stdout");
+  for (const char* format : {"png", "jpeg", "pgm"}) {
+    const std::string file = folder + "/a." + format;
+    ASSERT_EQ(RunTool({"-o", file, "--", "1/(s+1)"}).status, 0);
+    const CliRun piped = RunTool({"--format", format, "-o", "-", "--", "1/(s+1)"});
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    const auto bytes = ReadFile(file);
+    EXPECT_EQ(piped.out, std::string(bytes.begin(), bytes.end())) << format;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Cli, PictureFormatMistakesAreUsageErrors) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"-o", "-", "1/s"}, "tdplot-cli: -o - needs --format png, jpeg or pgm\n"},
+      {{"--format", "gif", "-o", "-", "1/s"}, "tdplot-cli: --format: 'gif' is not a picture format: use png, jpeg or pgm\n"},
+      {{"--format", "png", "1/s"}, "tdplot-cli: --format needs -o - (a file's ending names its format)\n"},
+      {{"--format", "pgm", "-o", "x.png", "1/s"}, "tdplot-cli: --format disagrees with the ending of 'x.png'\n"},
+      {{"--format", "png", "-o", "-", "--check", "1/s"}, "tdplot-cli: -o - and --check both write to standard output\n"},
+      {{"--format", "png", "-o", "-", "--samples", "-", "1/s"},
+       "tdplot-cli: -o - and --samples - both write to standard output\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.status, 2) << c.error;
+    EXPECT_EQ(run.out, "") << c.error;
+    EXPECT_EQ(run.err, std::string(c.error) + "Try 'tdplot-cli --help'.\n");
+  }
 }
 
 }  // namespace

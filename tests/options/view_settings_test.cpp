@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tdplot {
 namespace {
@@ -80,6 +84,23 @@ TEST(ViewSettings, OptionsSetTheirPartOnly) {
   EXPECT_FALSE(IsViewOption("--spam"));
 }
 
+// The method is a word of two; any other leaves the settings as they were.
+TEST(ViewSettings, MethodWords) {
+  ViewSettings view;
+  std::string error;
+  EXPECT_EQ(view.method, Method::FivePole);
+  ASSERT_TRUE(ParseViewOption("--method", " accurate ", view, error)) << error;
+  EXPECT_EQ(view.method, Method::Accurate);
+  EXPECT_EQ(MethodText(view.method), "accurate");
+  for (const char* bad : {"Accurate", "five_pole", "exact", ""}) {
+    EXPECT_FALSE(ParseViewOption("--method", bad, view, error)) << bad;
+    EXPECT_EQ(error, "--method: '" + std::string(bad) + "' is not a method: use five-pole or accurate");
+    EXPECT_EQ(view.method, Method::Accurate);
+  }
+  ASSERT_TRUE(ParseViewOption("--method", "five-pole", view, error));
+  EXPECT_EQ(MethodText(view.method), "five-pole");
+}
+
 // Typed frequency ranges, units and single frequencies: what is taken and
 // what is refused.
 TEST(FrequencyRangeText, TakesTwoOrderedNumbers) {
@@ -114,6 +135,75 @@ TEST(FrequencyRangeText, UnitsAndSingleFrequencies) {
   EXPECT_TRUE(ParseFrequencyValue("2.5e3", w, error));
   EXPECT_EQ(w, 2.5e3);
   for (const char* text : {"0", "-1", "abc", "nan", "inf", "1 2"}) EXPECT_FALSE(ParseFrequencyValue(text, w, error)) << text;
+}
+
+}  // namespace
+}  // namespace tdplot
+
+namespace tdplot {
+namespace {
+
+// Ends with units, as the time span takes them: the values are the ends in
+// the unit named (or the numbers, with none), and an end without a unit
+// takes the other's base unit.
+TEST(FrequencyRangeText, TakesUnits) {
+  const struct {
+    const char* text;
+    double low, high;
+    std::optional<FrequencyUnit> unit;
+  } cases[] = {
+      {"1 Hz, 1 kHz", 1, 1e3, FrequencyUnit::Hertz},
+      {"10 rad/s, 10 krad/s", 10, 1e4, FrequencyUnit::RadPerSecond},
+      {"0.1, 1e4", 0.1, 1e4, std::nullopt},
+      {"1Hz,2MHz", 1, 2e6, FrequencyUnit::Hertz},
+      {" 50 , 5 GHz ", 50, 5e9, FrequencyUnit::Hertz},
+      {"1 krad/s, 1 Mrad/s", 1e3, 1e6, FrequencyUnit::RadPerSecond},
+      {"1 Grad/s,\t2 Grad/s", 1e9, 2e9, FrequencyUnit::RadPerSecond},
+      // Mixed: the second end in the first one's unit (1 kHz = 2000 pi rad/s).
+      {"10 rad/s, 1 kHz", 10, 2000 * 3.141592653589793, FrequencyUnit::RadPerSecond},
+  };
+  for (const auto& c : cases) {
+    TypedFrequencyRange range;
+    std::string error;
+    ASSERT_TRUE(ParseTypedFrequencyRange(c.text, range, error)) << c.text << ": " << error;
+    EXPECT_NEAR(range.low, std::log10(c.low), 1e-15) << c.text;
+    EXPECT_NEAR(range.high, std::log10(c.high), 1e-15) << c.text;
+    EXPECT_EQ(range.unit, c.unit) << c.text;
+  }
+  for (const char* text : {"1 hz, 1 khz", "1 Hz", "1 kHz, 1 Hz", "1 s, 2 s", "1 Hz Hz, 2", "1 rad, 2 rad",
+                           "1 Hz, 1e13 Hz", "0 Hz, 1 Hz", "1 kHz,"}) {
+    TypedFrequencyRange range{-5, 5, std::nullopt};
+    std::string error;
+    EXPECT_FALSE(ParseTypedFrequencyRange(text, range, error)) << text;
+    EXPECT_EQ(range.low, -5) << text;
+    EXPECT_NE(error.find("WMIN,WMAX"), std::string::npos) << error;
+    EXPECT_NE(error.find("kHz"), std::string::npos) << error;
+  }
+}
+
+// The command line's --freq-range keeps a unit it was given whatever
+// --freq-unit says, before or after it; plain numbers are in the unit shown.
+TEST(FrequencyRangeText, TypedUnitsHoldWhateverUnitIsShown) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> options;
+    double low, high;  // in the unit shown
+  } cases[] = {
+      {{{"--freq-range", "1 Hz, 1 kHz"}, {"--freq-unit", "Hz"}}, 1, 1e3},
+      {{{"--freq-unit", "Hz"}, {"--freq-range", "1 Hz, 1 kHz"}}, 1, 1e3},
+      {{{"--freq-range", "10 rad/s, 10 krad/s"}}, 10, 1e4},
+      {{{"--freq-range", "1 Hz, 1 kHz"}}, 2 * 3.141592653589793, 2000 * 3.141592653589793},
+      {{{"--freq-range", "10 rad/s, 10 krad/s"}, {"--freq-unit", "Hz"}}, 10 / (2 * 3.141592653589793),
+       1e4 / (2 * 3.141592653589793)},
+      {{{"--freq-range", "0.1, 1e4"}, {"--freq-unit", "Hz"}}, 0.1, 1e4},
+  };
+  for (const auto& c : cases) {
+    ViewSettings view;
+    std::string error;
+    for (const auto& [option, value] : c.options) ASSERT_TRUE(ParseViewOption(option, value, view, error)) << error;
+    const FrequencyRange range = view.frequency.TypedRange();
+    EXPECT_NEAR(range.LowValue(), c.low, 1e-13 * c.low) << c.options[0].second;
+    EXPECT_NEAR(range.HighValue(), c.high, 1e-13 * c.high) << c.options[0].second;
+  }
 }
 
 }  // namespace

@@ -100,6 +100,43 @@ TEST(ImageFiles, StartUpPngIsCompressedAndHoldsTheStartUpPicture) {
   EXPECT_EQ(entry(14), (RgbColour{255, 255, 0}));
 }
 
+constexpr int kPngRgbColourType = 2;
+
+// cairo's RGB24 rows: 0xXXRRGGBB words, the top byte unused, rows padded
+// to a stride beyond the width.
+TEST(ImageFiles, RgbPngHoldsEveryPixelsColourTopRowFirst) {
+  const int width = 13, height = 7;
+  const std::ptrdiff_t stride = 4 * width + 12;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride * height), 0xEE);
+  const auto colour = [](int x, int y) {
+    return std::uint32_t{0xA5000000u} | static_cast<std::uint32_t>(x * 19) << 16 |
+           static_cast<std::uint32_t>(y * 37) << 8 | static_cast<std::uint32_t>(x * y);
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t word = colour(x, y);
+      std::memcpy(&pixels[static_cast<std::size_t>(stride * y + 4 * x)], &word, sizeof word);
+    }
+  }
+  const DecodedPng png = DecodePng(EncodeRgbPng(pixels.data(), width, height, stride));
+  ASSERT_EQ(png.width, width) << "libpng refused the file";
+  ASSERT_EQ(png.height, height);
+  EXPECT_EQ(png.bitDepth, 8);
+  EXPECT_EQ(png.colourType, kPngRgbColourType);
+  EXPECT_TRUE(png.palette.empty());
+  ASSERT_EQ(png.rows.size(), static_cast<std::size_t>(3 * width * height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at = static_cast<std::size_t>(3 * (y * width + x));
+      const std::uint32_t word = colour(x, y);
+      EXPECT_EQ(png.rows[at], (word >> 16) & 0xFF) << x << ", " << y;
+      EXPECT_EQ(png.rows[at + 1], (word >> 8) & 0xFF) << x << ", " << y;
+      EXPECT_EQ(png.rows[at + 2], word & 0xFF) << x << ", " << y;
+    }
+  }
+  EXPECT_THROW(EncodeRgbPng(pixels.data(), 0, 0, stride), std::runtime_error);
+}
+
 TEST(ImageFiles, PngRefusesAPictureWithoutPixels) {
   const IndexedBitmap empty;
   EXPECT_THROW(EncodePng(empty), std::runtime_error);

@@ -259,5 +259,44 @@ TEST_F(PlotSessionTest, HintsForSpanAndAmplitude) {
   EXPECT_TRUE(tall.autoAmplitudeFits);
 }
 
+// A constant F away from the default view: evaluated for its assignments,
+// nothing drawn, no Auto choice moved; drawn at the default view, it is
+// left out of any other and comes back with the default.
+TEST_F(PlotSessionTest, ConstantsOutsideTheDefaultView) {
+  ViewSettings autoAmplitude;
+  autoAmplitude.autoAmplitude = true;
+  session.SetView(autoAmplitude);
+  session.Plot("1/(s+1)");
+  const std::vector<std::uint8_t> before = PixelsOf(picture.store.Bitmaps[0]);
+  const PlotScale scale = session.Scale();
+  const PlotReport report = session.Plot("k=0.5");
+  EXPECT_EQ(report.outcome.kind, PlotOutcome::NothingToDraw);
+  EXPECT_EQ(report.outcome.message, "a constant F is an impulse at t = 0: nothing to draw");
+  EXPECT_FALSE(report.outcome.sampled);
+  EXPECT_TRUE(report.samples.empty());
+  EXPECT_EQ(session.CurveCount(), 1);
+  EXPECT_TRUE(session.Scale() == scale);
+  EXPECT_EQ(PixelsOf(picture.store.Bitmaps[0]), before);
+  Complex k;
+  ASSERT_TRUE(FindValue(session.Variables(), "k", 1, k));  // its assignment holds
+  EXPECT_EQ(k, 0.5);
+
+  session.SetView(ViewSettings{});
+  session.Clear();
+  EXPECT_EQ(session.Plot("0.5").outcome.kind, PlotOutcome::Drawn);
+  const std::vector<std::uint8_t> drawn = PixelsOf(picture.store.Bitmaps[0]);
+  const ViewReport away = session.SetView(autoAmplitude);
+  ASSERT_EQ(away.leftOut.size(), 1u);
+  EXPECT_EQ(away.leftOut[0].text, "0.5");
+  EXPECT_EQ(session.Latest(), nullptr);
+  session.SetView(ViewSettings{});
+  EXPECT_EQ(PixelsOf(picture.store.Bitmaps[0]), drawn);
+  // A step response is the constant itself.
+  ViewSettings step = autoAmplitude;
+  step.response = Response::Step;
+  session.SetView(step);
+  EXPECT_EQ(session.Scale().fullScale, 1);  // holds 0.5
+}
+
 }  // namespace
 }  // namespace tdplot

@@ -29,14 +29,16 @@ TEST(FrequencyReport, DecadeLabels) {
     double exponent;
     const char* text;
   };
-  constexpr Case kCases[] = {{-3, "1e-3"}, {-2, "0.01"}, {-1, "0.1"}, {0, "1"}, {1, "10"}, {2, "1e2"}, {3, "1e3"}};
+  // One style: plain numbers and k from 0.1 to 10k, powers of ten beyond.
+  constexpr Case kCases[] = {{-3, "1e-3"}, {-2, "1e-2"}, {-1, "0.1"}, {0, "1"},  {1, "10"},  {2, "100"},
+                             {3, "1k"},    {4, "10k"},   {5, "1e5"},  {6, "1e6"}, {-12, "1e-12"}};
   for (const Case& c : kCases) EXPECT_EQ(DecadeText(c.exponent), c.text);
   const auto labels = DecadeLabels({-1, 3, FrequencyUnit::RadPerSecond});
   ASSERT_EQ(labels.size(), 5u);
   EXPECT_EQ(labels[0].position, 0);
   EXPECT_EQ(labels[2].position, 200);  // floor(399 * 2/4 + 0.5)
   EXPECT_EQ(labels[4].position, 399);
-  EXPECT_EQ(labels[4].text, "1e3");
+  EXPECT_EQ(labels[4].text, "1k");
 }
 
 // dB labels at rows 128 + floor(127 k/4 + 0.5), degrees at floor(128 k/4 +

@@ -2,6 +2,7 @@
 // every command through the buttons, keys and menu, with the dialogs
 // answered by a fake.
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -25,40 +27,17 @@
 #include "texts/scale_text.h"
 #include "expr/evaluator.h"
 #include "tests/support/picture_support.h"
+#include "tests/window/fake_dialogs.h"
 #include "window/dialogs.h"
 #include "window/tform1.h"
 #include "window/tplot_margins.h"
+#include "window/tstatus_line.h"
+#include "window/tvalue_dialog.h"
 #include "ximage3/ximage3_widget.h"
 
 using namespace tdplot;
 using testing_support::ChangesFromStartup;
-
-namespace {
-
-class FakeDialogs final : public Dialogs {
- public:
-  QString SaveFileName(QWidget*, const QString& filter) override {
-    saveFilters << filter;
-    if (duringSave) duringSave();
-    return savePath;
-  }
-  void ShowMessage(QWidget*, const QString& text, MessageKind kind) override { messages << qMakePair(text, kind); }
-  bool AskText(QWidget*, const QString& title, const QString&, QString& text) override {
-    asked << qMakePair(title, text);
-    if (answers.isEmpty()) return false;  // cancelled
-    text = answers.takeFirst();
-    return true;
-  }
-
-  QStringList answers;  // the texts typed into AskText, in turn
-  QList<QPair<QString, QString>> asked;  // title and the text offered
-  QString savePath;
-  std::function<void()> duringSave;
-  QStringList saveFilters;
-  QList<QPair<QString, MessageKind>> messages;
-};
-
-}  // namespace
+using testing_support::FakeDialogs;
 
 #define QVERIFY_DRAWN(outcome) QCOMPARE((outcome).kind, PlotOutcome::Drawn)
 
@@ -303,7 +282,8 @@ class TForm1Test : public QObject {
     form->Edit1->setText(tapered);
     form->Button1->click();
     QCOMPARE(form->StatusLine->text(),
-             QString("May be off by up to 0.040 near t = 1.30 s: a second inversion method disagrees"));
+             QString("May be off by up to 0.040 near t = 1.30 s: a second inversion method disagrees.  "
+                     "The accurate method draws it: View, Method Accurate"));
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(PixelsOf(form->xmg->Bitmaps[0]), PixelsOf(alone.store.Bitmaps[0]));
 
@@ -443,6 +423,18 @@ class TForm1Test : public QObject {
     QVERIFY(form->StatusLine->text().startsWith("k = 2 stored.  f(t) = 2 at t = 0.05 s"));
   }
 
+  // Away from the default view a constant F draws nothing and the status
+  // line says why; the default view plots it as ever.
+  void constantOutsideTheDefaultView() {
+    QTest::keyClick(form, Qt::Key_7, Qt::ControlModifier);  // Amplitude Auto
+    form->Edit1->setText("k=0.5");
+    form->Button1->click();
+    QCOMPARE(form->StatusLine->text(), QString("k = 0.5 stored; a constant F is an impulse at t = 0: nothing to draw"));
+    QCOMPARE(CurveSize(), std::size_t{0});
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(form->Margins->Scale().fullScale, kDefaultFullScale);  // nothing rescaled
+  }
+
   // The Circuit preset replaces the text that the verdict and the marks
   // were about: its caption takes their place.
   void presetClearsTheVerdictAndMarks() {
@@ -461,7 +453,7 @@ class TForm1Test : public QObject {
 
   void viewMenu() {
     QList<QAction*> bar = form->MainMenu1->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);  // File, Circuit, View, Help
     QCOMPARE(bar.at(2)->menu(), form->View1);
     QCOMPARE(form->View1->title(), QString("&View"));
     QStringList captions;
@@ -474,7 +466,8 @@ class TForm1Test : public QObject {
                                     "Amplitude A&uto Ctrl+7", "Amplitude O&ther... Ctrl+8", "-",
                                     "Ti&me Response Ctrl+9", "Fr&equency Response Ctrl+0", "-",
                                     "Frequency Unit &rad/s ", "Frequency Unit &Hz ", "-", "Frequency Range Auto ",
-                                    "Frequency Range Other... "}));
+                                    "Frequency Range Other... ", "-", "Reset &View "}));
+    QVERIFY(!form->ResetView1->isCheckable());
     // The default view is ticked, one item of each group.
     QVERIFY(form->ImpulseResponse1->isChecked());
     QVERIFY(form->TimeSpan10s1->isChecked());
@@ -530,6 +523,53 @@ class TForm1Test : public QObject {
     form->AmplitudeOther1->trigger();  // "0.5"
     QVERIFY(form->AmplitudeOther1->isChecked());
     QCOMPARE(form->Margins->Scale().fullScale, 0.5);
+  }
+
+  // The real dialog stays open after a bad value, with the text as typed
+  // and the message under it; a good value then closes it.
+  void otherKeepsTheDialogOpenAfterABadValue() {
+    InstallDialogs(nullptr);
+    QString offered, kept, message;
+    bool openAfterBadValue = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TValueDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      auto* edit = dialog->findChild<QLineEdit*>("Value");
+      QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      offered = edit->text();
+      edit->clear();
+      QTest::keyClicks(edit, "5 parsec");
+      ok->click();
+      openAfterBadValue = dialog->isVisible();
+      kept = dialog->Text();
+      message = dialog->Message();
+      edit->clear();
+      QTest::keyClicks(edit, "5 ms");
+      ok->click();
+    });
+    form->TimeSpanOther1->trigger();
+    QCOMPARE(offered, QString("10 s"));
+    QVERIFY(openAfterBadValue);
+    QCOMPARE(kept, QString("5 parsec"));
+    QVERIFY(message.contains("from 1 ns to 1e9 s"));
+    QVERIFY(form->TimeSpanOther1->isChecked());
+    QCOMPARE(form->View().span, 5e-3);
+  }
+
+  // The frequency range takes units like the time span; plain numbers are
+  // in the unit shown.
+  void frequencyRangeTakesUnits() {
+    form->FrequencyUnitHz1->trigger();
+    dialogs.answers = QStringList{"1 Hz, 1 kHz", "10 rad/s, 10 krad/s", "0.1, 1e4"};
+    const auto shown = [this] { return form->View().frequency.TypedRange(); };
+    form->FrequencyRangeOther1->trigger();
+    QCOMPARE(shown().LowValue(), 1.0);
+    QCOMPARE(shown().HighValue(), 1000.0);
+    form->FrequencyRangeOther1->trigger();
+    QVERIFY(qAbs(shown().LowValue() - 10 / (2 * std::numbers::pi)) < 1e-12);
+    form->FrequencyRangeOther1->trigger();
+    QCOMPARE(shown().HighValue(), 1e4);
+    QVERIFY(dialogs.messages.isEmpty());
   }
 
   // Labels and readout follow the view; Step shows in the corner.
@@ -662,6 +702,166 @@ class TForm1Test : public QObject {
     QVERIFY(SaveImageCommand(form->xmg->Bitmaps[1], shown).empty());
     QVERIFY(testing_support::ReadFile(folder.filePath("frequency.jpg").toStdString()) ==
             testing_support::ReadFile(shown));
+  }
+
+  // The unit clear of the decades and of the picture, at the Auto range,
+  // the widest typed range and a range typed in Hz, in either unit.
+  void frequencyAxisLabelsStayClear() {
+    form->FrequencyResponse1->trigger();
+    form->Button1->click();
+    for (const QString& range : {QString(), QString("1e-3, 1e9"), QString("1 Hz, 1 kHz")}) {
+      if (!range.isEmpty()) {
+        dialogs.answers = QStringList{range};
+        form->FrequencyRangeOther1->trigger();
+      }
+      for (QAction* unit : {form->FrequencyUnitRad1, form->FrequencyUnitHz1}) {
+        unit->trigger();
+        const auto decades = form->Margins->DecadeBoxes();
+        const TPlotMargins::LabelBox unitBox = form->Margins->UnitBox();
+        const QString where = range + " " + unitBox.text;
+        QVERIFY2(decades.size() >= 2, qPrintable(where));
+        QVERIFY2(form->Margins->rect().contains(unitBox.box), qPrintable(where));
+        QVERIFY2(!unitBox.box.intersects(form->xmg->geometry()), qPrintable(where));
+        for (std::size_t i = 0; i < decades.size(); ++i) {
+          QVERIFY2(!unitBox.box.intersects(decades[i].box), qPrintable(where + " " + decades[i].text));
+          if (i > 0) QVERIFY2(!decades[i].box.intersects(decades[i - 1].box), qPrintable(where + " " + decades[i].text));
+        }
+        // The unit is drawn where the box says.
+        const QImage client = form->Margins->grab().toImage();
+        const QRgb background = client.pixel(2, 30);
+        bool inked = false;
+        for (int y = unitBox.box.top(); y <= unitBox.box.bottom(); ++y) {
+          for (int x = unitBox.box.left(); x <= unitBox.box.right(); ++x) inked = inked || client.pixel(x, y) != background;
+        }
+        QVERIFY2(inked, qPrintable(where));
+      }
+    }
+    QStringList texts;
+    for (const auto& decade : form->Margins->DecadeBoxes()) texts << decade.text;
+    QCOMPARE(texts, (QStringList{"1", "10", "100", "1k"}));  // 1 Hz .. 1 kHz
+    QVERIFY(dialogs.messages.isEmpty());
+  }
+
+  // The longest status texts of each kind wrap onto further lines: the
+  // window grows downwards by them and no control moves; a short text
+  // gives the room back.
+  void statusLineIsNeverCut() {
+    const QList<QRect> controls{form->xmg->geometry(), form->Edit1->geometry(), form->Button1->geometry(),
+                                form->Button3->geometry(), form->Button4->geometry()};
+    const QRect line = form->StatusLine->geometry();
+    // A text with blanks wraps at them; an expression without any wraps
+    // inside it (Qt's own layout of the same text, as a second opinion).
+    const auto fits = [&](int flags) {
+      const QString text = form->StatusLine->text();
+      const QRect need = QFontMetrics(form->StatusLine->font())
+                             .boundingRect(QRect(0, 0, form->StatusLine->width(), 100000), flags, text);
+      QVERIFY2(need.width() <= form->StatusLine->width(), qPrintable(text));
+      QVERIFY2(need.height() <= form->StatusLine->height(), qPrintable(text));
+      QVERIFY2(form->StatusLine->LinesFor(text) >= 2, qPrintable(text));
+      QCOMPARE((QList<QRect>{form->xmg->geometry(), form->Edit1->geometry(), form->Button1->geometry(),
+                             form->Button3->geometry(), form->Button4->geometry()}),
+               controls);
+      QCOMPARE(form->StatusLine->geometry().topLeft(), line.topLeft());
+      QCOMPARE(form->StatusLine->width(), line.width());
+      QTRY_COMPARE(form->centralWidget()->height(), 368 + form->StatusLine->height() - line.height());
+    };
+    // What a text stored, and the verdict; then why it is out of range
+    // and the hint.
+    form->Edit1->setText("(a=1)+(b=2)+(c=3)+(d=4)+(e=5)+(f=6)+(g=7)+(h=8)+1/(s+1)");
+    form->Button1->click();
+    fits(Qt::TextWordWrap);
+    form->Edit1->setText("(a=1)+(b=2)+(c=3)+(d=4)+(e=5)+(f=6)+(g=7)+(h=8)+2/s");
+    form->Button1->click();
+    QVERIFY(form->StatusLine->text().endsWith(QString::fromStdString(AutoAmplitudeHintText())));
+    fits(Qt::TextWordWrap);
+    // Every readout of the frequency view, in Hz.
+    form->FrequencyUnitHz1->trigger();
+    form->FrequencyResponse1->trigger();
+    form->Edit1->setText("2/((s^2+0.2*s+1)*(s+1))");
+    form->Button1->click();
+    QVERIFY(form->StatusLine->text().contains("peak") && form->StatusLine->text().contains("PM"));
+    fits(Qt::TextWordWrap);
+    // Curves that a view leaves out, each named by its whole text.
+    form->TimeResponse1->trigger();
+    form->Button3->click();
+    QCOMPARE(form->centralWidget()->height(), 368);
+    const QString longest = "1/(s+1)+0*(" + QString("s+").repeated(53) + "1)";
+    QCOMPARE(longest.size(), 119);
+    form->Edit1->setText(longest);
+    form->Button1->click();
+    form->Edit1->setText("1/(s^2+1)");
+    form->Button1->click();
+    ViewSettings low;
+    low.fullScale = 0.01;
+    form->SetView(low);
+    QVERIFY(form->StatusLine->text().contains(longest));
+    fits(Qt::TextWrapAnywhere);
+    form->SetView(ViewSettings{});
+    QTRY_COMPARE(form->centralWidget()->height(), 368);
+  }
+
+  // Help after View: Alt+H opens it, F1 the expression syntax; the
+  // shortcut list holds every shortcut of the menus and buttons.
+  void helpMenu() {
+    QCOMPARE(form->MainMenu1->actions().at(3)->menu(), form->Help1);
+    QCOMPARE(form->Help1->title(), QString("&Help"));
+    QTest::keyClick(form, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(form->Help1->isVisible());
+    QTest::keyClick(form->Help1, Qt::Key_Escape);
+    QTRY_VERIFY(!form->Help1->isVisible());
+
+    QTest::keyClick(form, Qt::Key_F1);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(dialogs.texts[0].first, QString("Expression Syntax"));
+    for (const char* part : {"2*s, not 2s", "Sin, Cos, Tan, Sinh, Cosh, Log, Log10, Exp, Sqrt", "ans, Pi, E, I",
+                             "case-sensitive", "k=0.5", "at most 119 characters"}) {
+      QVERIFY2(dialogs.texts[0].second.contains(part), part);
+    }
+
+    form->KeyboardShortcuts1->trigger();
+    const QString keys = dialogs.texts.at(1).second;
+    // Each as a line: the keys, blanks, what they do.
+    const auto plain = [](QString caption) { return caption.remove('&'); };
+    QList<QPair<QString, QString>> expected{{"Alt+P", "Plot"}, {"Alt+S", "Save Image"}};
+    for (QAction* bar : form->MainMenu1->actions()) {
+      const QKeySequence opens = QKeySequence::mnemonic(bar->text());
+      if (!opens.isEmpty()) expected.append({opens.toString(), plain(bar->text()) + " menu"});
+      for (QAction* a : bar->menu()->actions()) {
+        if (!a->shortcut().isEmpty()) expected.append({a->shortcut().toString(), plain(a->text())});
+      }
+    }
+    QVERIFY(expected.contains({"Ctrl+0", "Frequency Response"}) && expected.contains({"F1", "Expression Syntax"}));
+    QVERIFY(expected.contains({"Alt+H", "Help menu"}));
+    for (const auto& [key, what] : expected) {
+      const QRegularExpression line("^" + QRegularExpression::escape(key) + " +" + QRegularExpression::escape(what) + "$",
+                                    QRegularExpression::MultilineOption);
+      QVERIFY2(keys.contains(line), qPrintable(key + " " + what));
+    }
+
+    form->About1->trigger();
+    QCOMPARE(dialogs.texts.at(2).first, QString("About tdplot"));
+    for (const char* part : {"tdplot 1.", "Licence", "Pade", "Abate", "Tribolet"}) {
+      QVERIFY2(dialogs.texts.at(2).second.contains(part), part);
+    }
+    QVERIFY(dialogs.messages.isEmpty());
+  }
+
+  // The README's picture of the window: the start-up expression and the
+  // resonant circuit plotted, the margins' labels and the status line.
+  // Written into the build folder; TDPLOT_UPDATE_SCREENSHOT=1 writes
+  // docs/tdplot.png instead, the file the README shows.
+  void screenshotForTheReadme() {
+    form->Button1->click();
+    form->ResonantCircuit1->trigger();
+    form->Button1->click();
+    QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY(!form->StatusLine->text().isEmpty());
+    const QImage shot = form->grab().toImage();
+    QCOMPARE(shot.size(), form->size());
+    const bool update = qEnvironmentVariableIsSet("TDPLOT_UPDATE_SCREENSHOT");
+    const QString path = update ? QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../docs/tdplot.png")
+                                : QStringLiteral(QT_TESTCASE_BUILDDIR "/tdplot.png");
+    QVERIFY(shot.save(path));
   }
 
   void exitCloses() {

@@ -1,0 +1,47 @@
+#include "options/remembered_view.h"
+
+#include <cmath>
+
+#include "texts/text_format.h"
+
+namespace tdplot {
+namespace {
+
+std::string Exact(double v) { return Format("%.17g", v); }
+
+}  // namespace
+
+std::string FrequencyRangeText(const FrequencySettings& frequency) {
+  if (frequency.autoRange) return "auto";
+  std::string text = Exact(std::pow(10.0, frequency.low)) + ", " + Exact(std::pow(10.0, frequency.high));
+  if (frequency.typedUnit) text += std::string(" ") + UnitName(*frequency.typedUnit);
+  return text;
+}
+
+std::vector<SettingEntry> RememberedEntries(const ViewSettings& view) {
+  return {
+      {"response", ResponseText(view.response)},
+      {"span", view.autoSpan ? "auto" : Exact(view.span)},
+      {"amplitude", view.autoAmplitude                    ? "auto"
+                    : view.fullScale == kDefaultFullScale ? "fixed"
+                                                          : Exact(view.fullScale)},
+      {"method", MethodText(view.method)},
+      {"view", view.view == ViewKind::Frequency ? "frequency" : "time"},
+      {"freq-unit", UnitName(view.frequency.unit)},
+      {"freq-range", FrequencyRangeText(view.frequency)},
+  };
+}
+
+bool ViewFromEntries(const std::vector<SettingEntry>& entries, ViewSettings& view) {
+  ViewSettings read;
+  for (const SettingEntry& entry : entries) {
+    const std::string option = "--" + entry.key;
+    if (!IsViewOption(option)) continue;
+    std::string error;
+    if (!ParseViewOption(option, entry.value, read, error)) return false;
+  }
+  view = read;
+  return true;
+}
+
+}  // namespace tdplot
