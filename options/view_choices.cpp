@@ -13,6 +13,7 @@ struct ChoiceRule {
   Apply apply;       // nullptr for a typed choice
   ApplyTyped typed;  // nullptr for a direct one
   Ticked ticked;     // nullptr for an item without a tick
+  bool toggle = false;  // ticked on its own, not one of a radio group
 };
 
 // Indexed by ViewChoice.
@@ -53,6 +54,9 @@ constexpr ChoiceRule kRules[] = {
     {[](ViewSettings& s) { s.frequency.autoRange = true; }, nullptr,
      [](const ViewSettings& s) { return s.frequency.autoRange; }},
     {nullptr, ParseFrequencyRangeSetting, [](const ViewSettings& s) { return !s.frequency.autoRange; }},
+    // Colour Curves
+    {[](ViewSettings& s) { s.colourCurves = !s.colourCurves; }, nullptr,
+     [](const ViewSettings& s) { return s.colourCurves; }, true},
     // Reset View
     {[](ViewSettings& s) { s = ViewSettings{}; }, nullptr, nullptr},
 };
@@ -77,7 +81,9 @@ bool ApplyTypedChoice(ViewChoice choice, std::string_view text, ViewSettings& se
   return true;
 }
 
-bool IsRadioChoice(ViewChoice choice) { return RuleOf(choice).ticked != nullptr; }
+bool IsRadioChoice(ViewChoice choice) { return RuleOf(choice).ticked != nullptr && !RuleOf(choice).toggle; }
+
+bool IsToggleChoice(ViewChoice choice) { return RuleOf(choice).toggle; }
 
 bool IsTicked(ViewChoice choice, const ViewSettings& settings) {
   const Ticked ticked = RuleOf(choice).ticked;

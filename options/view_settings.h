@@ -48,6 +48,9 @@ struct ViewSettings {
   double fullScale = kDefaultFullScale;  // when not autoAmplitude; the range check holds at 110/128 of it
   ViewKind view = ViewKind::Time;
   FrequencySettings frequency;
+  // Each curve since Clear in a colour of its own (and a legend beside the
+  // picture) rather than all in the picture's yellow.
+  bool colourCurves = false;
 
   bool operator==(const ViewSettings&) const = default;
 };

@@ -1,0 +1,57 @@
+#include "figure/session_figure.h"
+
+#include <span>
+
+#include "figure/view_axes.h"
+
+namespace tdplot {
+namespace {
+
+FigureModel TimeFigureOf(const PlotSession& session, bool colour) {
+  const PlotScale& scale = session.Scale();
+  FigureModel model = TimeFigure(scale, SessionTitle(session));
+  for (int i = 0; i < session.CurveCount(); ++i) {
+    const SessionCurve& curve = session.Curve(i);
+    if (!curve.shown) continue;
+    // All 399 samples: the renderer cuts the line at the right edge, as the
+    // picture ends at its last column.
+    model.curves.push_back(TimeFigureCurve(curve.text, std::span<const double>(curve.samples, kPlotSampleCount),
+                                           scale, curve.check.verdict));
+    model.curves.back().style = colour ? i : -1;
+    for (const FigureInterval& mark : MarksOf(curve.check)) model.marks.push_back(mark);
+  }
+  return model;
+}
+
+bool FrequencyShown(const PlotSession& session) {
+  return session.Settings().view == ViewKind::Frequency && session.Frequency() != nullptr;
+}
+
+FigureModel FrequencyFigureOf(const PlotSession& session, bool colour) {
+  const FrequencyPlots& plots = *session.Frequency();
+  FigureModel model = FrequencyFigure(plots.Range(), plots.Axes(), SessionTitle(session));
+  for (int i = 0; i < plots.CurveCount(); ++i) {
+    const FrequencyCurve& curve = plots.Curve(i);
+    model.curves.push_back(FrequencyFigureCurve(curve.text, curve.columns));
+    model.curves.back().style = colour ? i : -1;
+  }
+  return model;
+}
+
+}  // namespace
+
+std::string SessionTitle(const PlotSession& session) {
+  if (FrequencyShown(session)) return std::string("Frequency response, ") + UnitName(session.Frequency()->Range().unit);
+  const PlotScale& scale = session.Scale();
+  return TimeFigureTitle(scale.response, scale.span, MethodName(session.Settings()));
+}
+
+std::string MethodName(const ViewSettings&) { return "five-pole"; }
+
+FigureModel FigureOfSession(const PlotSession& session, bool colour) {
+  FigureModel model = FrequencyShown(session) ? FrequencyFigureOf(session, colour) : TimeFigureOf(session, colour);
+  model.colour = colour;
+  return model;
+}
+
+}  // namespace tdplot
