@@ -32,6 +32,7 @@ TEST(RememberedView, WrittenInTheOptionsWordsAndReadBack) {
   ViewSettings automatic;
   automatic.autoSpan = true;
   automatic.autoAmplitude = true;
+  automatic.colourCurves = true;
   for (const ViewSettings& view : {ViewSettings{}, typed, automatic}) {
     const std::vector<SettingEntry> entries = RememberedEntries(view);
     ViewSettings read;
@@ -50,6 +51,8 @@ TEST(RememberedView, WrittenInTheOptionsWordsAndReadBack) {
   EXPECT_EQ(ValueOf(entries, "freq-range"), "1, 1000 Hz");
   EXPECT_EQ(ValueOf(entries, "freq-unit"), "Hz");
   EXPECT_EQ(ValueOf(RememberedEntries(automatic), "span"), "auto");
+  EXPECT_EQ(ValueOf(RememberedEntries(automatic), "colour-curves"), "on");
+  EXPECT_EQ(ValueOf(entries, "colour-curves"), "off");
 }
 
 // Missing entries keep their defaults, unknown keys are left alone, and
@@ -63,7 +66,8 @@ TEST(RememberedView, MissingUnknownAndDamaged) {
        std::vector<std::vector<SettingEntry>>{{{"span", "5 ms"}, {"response", "ramp"}},
                                               {{"amplitude", ""}},
                                               {{"freq-range", "10, 1"}},
-                                              {{"view", "\xff\xfe"}}}) {
+                                              {{"view", "\xff\xfe"}},
+                                              {{"colour-curves", "yes"}}}) {
     ViewSettings kept;
     kept.autoSpan = true;
     EXPECT_FALSE(ViewFromEntries(damaged, kept)) << damaged.back().key;
