@@ -13,10 +13,10 @@ FigureModel TimeFigureOf(const PlotSession& session, bool colour) {
   for (int i = 0; i < session.CurveCount(); ++i) {
     const SessionCurve& curve = session.Curve(i);
     if (!curve.shown) continue;
-    // All 399 samples: the renderer cuts the line at the right edge, as the
-    // picture ends at its last column.
-    model.curves.push_back(TimeFigureCurve(curve.text, std::span<const double>(curve.samples, kPlotSampleCount),
-                                           scale, curve.check.verdict));
+    // The samples the picture joins (0 .. 197, up to 0.99 of the span): the
+    // ones its check vouches for.
+    model.curves.push_back(TimeFigureCurve(
+        curve.text, std::span<const double>(curve.samples, kDrawnSegments + 1), scale, curve.check.verdict));
     model.curves.back().style = colour ? i : -1;
     for (const FigureInterval& mark : MarksOf(curve.check)) model.marks.push_back(mark);
   }

@@ -146,10 +146,9 @@ TEST_F(CliFigureTest, SvgCurveFollowsTheSamples) {
   const std::vector<const XmlElement*> paths = Named(svg, "path");
   ASSERT_EQ(paths.size(), 1u);
   const std::vector<SvgPoint> points = PointsOf(*paths[0]);
-  // Samples 0 .. 198 lie within 0 .. 10 s; the last point is where the
-  // line meets the right edge.
-  ASSERT_GE(points.size(), 200u);
-  for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+  // The samples the picture draws, 0 .. 197.
+  ASSERT_EQ(points.size(), static_cast<std::size_t>(kDrawnSegments + 1));
+  for (std::size_t k = 0; k < points.size(); ++k) {
     const double t = (points[k].x - left) / width * span;
     const double v = fullScale - (points[k].y - top) / height * 2 * fullScale;
     EXPECT_NEAR(t, times[k], halfT) << k;

@@ -67,8 +67,9 @@ TEST_F(SessionFigureTest, TimeFigureHoldsEveryCurveWithItsSamplesAndVerdict) {
   EXPECT_EQ(model.curves[1].style, 1);
   const PlotScale& scale = session.Scale();
   const std::vector<FigurePoint>& points = model.curves[0].panes.at(0);
-  ASSERT_EQ(points.size(), static_cast<std::size_t>(kPlotSampleCount));
-  for (int k = 0; k < kPlotSampleCount; k += 37) {
+  // The samples the picture draws.
+  ASSERT_EQ(points.size(), static_cast<std::size_t>(kDrawnSegments + 1));
+  for (int k = 0; k <= kDrawnSegments; k += 37) {
     EXPECT_EQ(points[static_cast<std::size_t>(k)].x, scale.SampleTime(k));
     EXPECT_EQ(points[static_cast<std::size_t>(k)].y, session.Curve(0).samples[k]);
   }

@@ -887,6 +887,9 @@ class TForm1Test : public QObject {
     QCOMPARE(form->centralWidget()->height(), size.height() + form->Legend->height());
     QCOMPARE(form->Button4->geometry(), save);
     QVERIFY(form->Legend->geometry().top() >= form->StatusLine->geometry().bottom());
+    // For a look at it: the window with its legend, in the build folder.
+    QTRY_COMPARE(form->height(), form->menuBar()->height() + form->centralWidget()->height());
+    QVERIFY(form->grab().toImage().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/tdplot-colour.png")));
 
     // At t = 1 s the filter is at 0.24 (row 152) and 0.5 exp(-2) at 0.07
     // (row 134): the readout names the one nearer to the pointer.
