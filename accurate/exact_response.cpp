@@ -35,10 +35,14 @@ void AddTerm(const StateSpace& system, double delay, const double* times, const 
   }
   StepCache cache;
   Eigen::VectorXd x = Transition(system, times[k] - delay) * system.b;
+  // The product goes into a second vector: "x = M * x" would allocate a
+  // temporary for every sample.
+  Eigen::VectorXd next(x.size());
   for (;;) {
     out[k] += system.c.dot(x);
     if (++k == count) return;
-    x = cache.For(system, steps[k]) * x;
+    next.noalias() = cache.For(system, steps[k]) * x;
+    x.swap(next);
   }
 }
 

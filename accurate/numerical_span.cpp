@@ -35,6 +35,26 @@ Complex Shifted(Complex s) {
   return g_delay > 0 ? exp(s * g_delay) * value : value;
 }
 
+// The scan asks for a 2 % band and a slope, not for nine digits: the Euler
+// algorithm (laplace/euler_inversion.h) with M = 9, whose discretisation
+// error e^(-2A) = 10^(-2M/3) and weights up to 10^(M/3) leave some five
+// digits, at 19 evaluations of F a time instead of 31.
+constexpr int kScanM = 9;
+constexpr auto kScanWeights = MakeEulerWeights<kScanM>();
+constexpr int kScanTerms = static_cast<int>(kScanWeights.size());
+constexpr double kScanA = kScanM * 2.302585092994046 / 3;  // M ln(10) / 3
+
+double ScanInverse(TransferFunction F, double t) {
+  constexpr double kPi = 3.141592653589793;
+  double sum = 0.0;
+  for (int k = 0; k < kScanTerms; ++k) {
+    const Complex v = F(Complex(kScanA, kPi * k) / t);
+    if (!std::isfinite(v.re) || !std::isfinite(v.im)) return std::nan("");
+    sum = sum + kScanWeights[static_cast<std::size_t>(k)] * v.re;
+  }
+  return sum / t;
+}
+
 // A constant or t^p over the whole scan.
 bool IsPowerLaw(const double* g, const bool* ok) {
   double lowest = HUGE_VAL, highest = -HUGE_VAL;
@@ -90,8 +110,8 @@ AutoSpanChoice ChooseNumericalSpan(TransferFunction F, Response response) {
   bool droppedFromEnd[kCount] = {};
   auto body = [&](int i) {
     const int k = kCount - 1 - i;
-    choice.evaluations += kEulerTerms;
-    g[k] = EulerInverse(Shifted, ScanTime(k));
+    choice.evaluations += kScanTerms;
+    g[k] = ScanInverse(Shifted, ScanTime(k));
     return true;
   };
   WalkTrapped(kCount, droppedFromEnd, body, kGiveUp);

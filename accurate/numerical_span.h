@@ -4,10 +4,10 @@
 // Method (ours; the settling rule of exact_span.h): a real pole a > 0 found
 // on the positive real axis (laplace/auto_span.h) gives the five-pole
 // rule's 10/a at once.  Otherwise the delay T of F (delay_estimate.h) is
-// taken out, and the Euler algorithm gives the rest
-// of the response g at t = 10^(k/5) s from 1e-10 to 1e9 s (96 times, 31
-// evaluations each, walked from the longest time down so that faults at
-// large |s| end the walk early).
+// taken out, and the Euler algorithm (of order M = 9, some five digits:
+// enough for a 2 % band) gives the rest of the response g at t = 10^(k/5) s
+// from 1e-10 to 1e9 s (96 times, 19 evaluations each, walked from the
+// longest time down so that faults at large |s| end the walk early).
 // - g a power law over the whole scan (constant log-log slope: 1/Sqrt(s),
 //   1/s^2) has no time scale: the plain 10 s.
 // - g still growing at the far end (larger than ever, by 1.5 over the last
@@ -34,7 +34,7 @@
 namespace tdplot {
 
 // F itself, with the response shown.  Calls F with the floating-point
-// traps live (about 3 400 times; a point that faults is dropped); F may
+// traps live (about 2 200 times; a point that faults is dropped); F may
 // change whatever state it likes.  Not for use inside a trapped region.
 AutoSpanChoice ChooseNumericalSpan(TransferFunction F, Response response);
 

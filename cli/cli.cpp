@@ -26,6 +26,7 @@
 #include "expr/evaluator_state.h"
 #include "expr/expression.h"
 #include "texts/frequency_text.h"
+#include "texts/structure_lines.h"
 #include "laplace/time_grid.h"
 #include "picture_files/file_write.h"
 #include "picture_files/picture_encode.h"
@@ -39,9 +40,10 @@ constexpr const char* kNothingWritten =
 constexpr const char* kNothingWrittenFrequency =
     "nothing written: add -o FILE for the picture, --freq-samples FILE, --freq-info or --freq-at W";
 
-// The window's hint that Auto amplitude would draw a curve, in this
-// command's words.
+// The window's hints that Auto amplitude or the accurate method would draw
+// a curve, in this command's words.
 constexpr const char* kAutoAmplitudeHint = "--amplitude auto draws it";
+constexpr const char* kAccurateMethodHint = "--method accurate draws it";
 
 // Nothing to do: no text to plot or evaluate, and no picture to write.
 bool HasWork(const CliOptions& options) {
@@ -55,7 +57,8 @@ bool WritesPlots(const CliOptions& options) {
     return options.output || options.figure || options.freqSamplesPath || options.freqInfo ||
            !options.freqAt.empty();
   }
-  return options.output || options.figure || options.samplesPath || options.check || options.scale;
+  return options.output || options.figure || options.samplesPath || options.check || options.scale ||
+         options.structure || options.poles;
 }
 
 // Expressions plotted for nothing: the line that names what writes.
@@ -79,9 +82,10 @@ std::string RunEvaluation(const CliEvaluation& evaluation, EvaluatorState& varia
   return {};
 }
 
-// VERDICT<TAB>DEVIATION<TAB>T<TAB>EXPRESSION
+// VERDICT<TAB>DEVIATION<TAB>T<TAB>EXPRESSION; for an exact curve the
+// deviation is the self-check's mismatch and T is nan.
 void PrintCheck(const CurveCheck& check, const std::string& expression, std::ostream& out) {
-  static constexpr const char* kVerdicts[] = {"ok", "inaccurate", "unknown"};
+  static constexpr const char* kVerdicts[] = {"ok", "inaccurate", "unknown", "exact"};
   char line[96];
   std::snprintf(line, sizeof line, "%s\t%.3g\t%.4g\t", kVerdicts[static_cast<int>(check.verdict)], check.deviation,
                 check.time);
@@ -213,6 +217,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   SetUpPlotArea(store);
   SetUpSecondPicture(store, 1);
   PlotSession session(store, 1);
+  session.KeepAllSamples(options.samplesPath.has_value());
   session.Clear();
   session.SetView(options.view);
 
@@ -243,7 +248,17 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       if (plot.autoAmplitudeFits) hint(kAutoAmplitudeHint);
       continue;
     }
-    if (options.check) PrintCheck(plot.check, expression, out);
+    if (options.structure || options.poles) {
+      const CurveStructure& structure = *session.LatestStructure();
+      if (options.structure) out << StructureLines(structure, plot.sampledAt.response, expression);
+      if (options.poles) out << PoleLines(structure, expression);
+    }
+    if (options.check) {
+      PrintCheck(plot.check, expression, out);
+      if (plot.check.verdict == Verdict::Inaccurate && plot.sampledAt.method == Method::FivePole) {
+        hint(kAccurateMethodHint);
+      }
+    }
     if (options.scale) PrintScale(plot.scale, expression, out);
   }
   if (options.run2) {

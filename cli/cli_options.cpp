@@ -132,9 +132,12 @@ constexpr Apply kApply[] = {
     ApplyFlag<&CliOptions::run2>,       // Run2
     ApplySamples,                       // Samples
     ApplyFlag<&CliOptions::check>,      // Check
+    ApplyFlag<&CliOptions::structure>,  // Structure
+    ApplyFlag<&CliOptions::poles>,      // Poles
     ApplyView,                          // Response
     ApplyView,                          // Span
     ApplyView,                          // Amplitude
+    ApplyView,                          // Method
     ApplyFlag<&CliOptions::scale>,      // Scale
     ApplyView,                          // View
     ApplyView,                          // FreqRange
@@ -200,6 +203,8 @@ bool CheckStandardOutput(const CliOptions& options, std::string& error) {
       {"--freq-samples -", options.freqSamplesPath == "-"},
       {"--eval", !options.evaluations.empty()},
       {"--check", options.check},
+      {"--structure", options.structure},
+      {"--poles", options.poles},
       {"--scale", options.scale},
       {"--freq-info", options.freqInfo},
       {"--freq-at", !options.freqAt.empty()},
@@ -215,8 +220,9 @@ bool CheckStandardOutput(const CliOptions& options, std::string& error) {
 // Options that cannot go together, checked once the whole line is read.
 bool CheckCombinations(const CliOptions& options, std::string& error) {
   if (options.view.view == ViewKind::Frequency) {
-    static constexpr const char* kTimeOnly[] = {"--samples", "--check", "--run2", "--scale"};
-    const bool given[] = {options.samplesPath.has_value(), options.check, options.run2, options.scale};
+    static constexpr const char* kTimeOnly[] = {"--samples", "--check", "--structure", "--poles", "--run2", "--scale"};
+    const bool given[] = {options.samplesPath.has_value(), options.check, options.structure, options.poles,
+                          options.run2, options.scale};
     for (std::size_t i = 0; i < std::size(given); ++i) {
       if (given[i]) {
         error = std::string(kTimeOnly[i]) + " belongs to the time view, not --view frequency";
@@ -235,14 +241,21 @@ bool CheckCombinations(const CliOptions& options, std::string& error) {
     error = "--figure-size needs --figure FILE";
     return false;
   }
-  // The verdict lines and the CSV would share standard output.
-  if (options.check && options.samplesPath == "-") {
-    error = "--check and --samples - both write to standard output";
-    return false;
-  }
-  if (options.scale && options.samplesPath == "-") {
-    error = "--scale and --samples - both write to standard output";
-    return false;
+  // The lines after each expression and the CSV would share standard
+  // output.
+  if (options.samplesPath == "-") {
+    const struct {
+      const char* what;
+      bool given;
+    } lines[] = {{"--check", options.check},
+                 {"--scale", options.scale},
+                 {"--structure", options.structure},
+                 {"--poles", options.poles}};
+    for (const auto& l : lines) {
+      if (!l.given) continue;
+      error = std::string(l.what) + " and --samples - both write to standard output";
+      return false;
+    }
   }
   return true;
 }
@@ -257,7 +270,8 @@ std::string CliUsage() {
          OptionsHelp(Program::Cli) +
          "\n"
          "A failed expression's message on standard error may be followed by lines\n"
-         "\"tdplot-cli: hint: ...\" (a likely typing mistake, which sample left the range).\n"
+         "\"tdplot-cli: hint: ...\" (a likely typing mistake, which sample left the range);\n"
+         "so may an inaccurate --check verdict of the five-pole method.\n"
          "With no EXPRESSION, --eval, --run2 or -o there is nothing to do: exit status 2.\n"
          "Exit status: 0 success, 1 an expression or evaluation failed, 2 usage or file error.\n";
 }

@@ -39,6 +39,8 @@ struct CliOptions {
   std::optional<std::string> frequencyOption;  // the first --freq-* option given
   bool run2 = false;
   bool check = false;
+  bool structure = false;
+  bool poles = false;
   bool scale = false;
   bool help = false;
   bool version = false;

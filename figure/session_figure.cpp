@@ -2,7 +2,9 @@
 
 #include <span>
 
+#include "accurate/response_split.h"
 #include "figure/view_axes.h"
+#include "texts/accurate_report.h"
 
 namespace tdplot {
 namespace {
@@ -19,6 +21,13 @@ FigureModel TimeFigureOf(const PlotSession& session, bool colour) {
         curve.text, std::span<const double>(curve.samples, kDrawnSegments + 1), scale, curve.check.verdict));
     model.curves.back().style = colour ? i : -1;
     for (const FigureInterval& mark : MarksOf(curve.check)) model.marks.push_back(mark);
+    // The impulses an exact curve has and cannot draw, as arrows in its colour.
+    if (curve.exact && curve.structure) {
+      for (const Impulse& impulse : ResponseImpulses(curve.structure->analysis.structure, scale.response)) {
+        model.impulses.push_back({impulse.time, impulse.weight, ImpulseLabel(impulse),
+                                  static_cast<int>(model.curves.size()) - 1});
+      }
+    }
   }
   return model;
 }
@@ -46,7 +55,7 @@ std::string SessionTitle(const PlotSession& session) {
   return TimeFigureTitle(scale.response, scale.span, MethodName(session.Settings()));
 }
 
-std::string MethodName(const ViewSettings&) { return "five-pole"; }
+std::string MethodName(const ViewSettings& settings) { return MethodText(settings.method); }
 
 FigureModel FigureOfSession(const PlotSession& session, bool colour) {
   FigureModel model = FrequencyShown(session) ? FrequencyFigureOf(session, colour) : TimeFigureOf(session, colour);

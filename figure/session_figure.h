@@ -1,7 +1,8 @@
 // The figure of what a plot session shows: the view shown (time or
 // frequency) with every curve since Clear that the view holds, in
-// plotting order, their verdicts and the marks of their checks, titled
-// and labelled as the window labels that view.  The window's Export
+// plotting order, their verdicts, the marks of their checks and the
+// impulses of exact curves, titled and labelled as the window labels that
+// view.  The window's Export
 // Figure and tdplot-cli's --figure both draw it.
 #pragma once
 
@@ -22,8 +23,8 @@ FigureModel FigureOfSession(const PlotSession& session, bool colour);
 // five-pole" (TimeFigureTitle), "Frequency response, rad/s".
 std::string SessionTitle(const PlotSession& session);
 
-// The method that computed the time view's curves, as the command line
-// names it ("five-pole").
+// The method that computes the time view's curves, as the command line
+// names it ("five-pole", "accurate").
 std::string MethodName(const ViewSettings& settings);
 
 }  // namespace tdplot

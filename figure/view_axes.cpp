@@ -68,6 +68,7 @@ std::string TimeFigureTitle(Response response, double span, std::string_view met
 std::string VerdictText(Verdict verdict) {
   switch (verdict) {
     case Verdict::Ok:
+    case Verdict::Exact:
       return "";
     case Verdict::Inaccurate:
       return "inaccurate";

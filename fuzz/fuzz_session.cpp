@@ -1,16 +1,19 @@
 // Fuzz target: the plot session at arbitrary views.  Up to three texts are
 // plotted at one view (impulse or step; span 10 s, Auto or a typed one
-// from the far ends of the range; amplitude fixed, Auto or typed), then the
+// from the far ends of the range; amplitude fixed, Auto or typed; the
+// five-pole or the accurate method), then the
 // session is redrawn at a second view and again at the first.  This drives
 // the Auto span's scan and refinement, the Auto amplitude, the scaled range
 // check and the check at every scale over whatever F the texts define.
 //
-// Input: byte 0 picks the first view, byte 1 the second; the rest is the
+// Input: byte 0 picks the first view, byte 1 the second (bit 6: the
+// accurate method); the rest is the
 // texts, separated by newlines.  Checks after every step:
 //   - the picture holds only the background, grid, frame and curve indexes;
 //   - a Plot report agrees with itself: Drawn exactly when there is no
-//     message, a check only for a drawn curve, an Auto amplitude within its
-//     range and a span within the accepted one;
+//     message, a check only for a drawn curve (exact only with the accurate
+//     method), an Auto amplitude within its range and a span within the
+//     accepted one;
 //   - a redraw leaves the session's variables and "ans", the module's
 //     state and CurrentExpression (neither of which a session uses) and
 //     the floating-point traps as it found them;
@@ -48,6 +51,7 @@ ViewSettings ViewOf(std::uint8_t byte) {
   const double fullScale = kFullScales[(byte >> 4) & 3];
   view.autoAmplitude = fullScale == 0.0;
   if (!view.autoAmplitude) view.fullScale = fullScale;
+  view.method = (byte & 0x40) != 0 ? Method::Accurate : Method::FivePole;
   return view;
 }
 
@@ -62,6 +66,8 @@ void CheckIndexes(const std::vector<std::uint8_t>& pixels) {
 void CheckScale(const PlotScale& scale, const ViewSettings& view) {
   FuzzRequire(scale.response == view.response, "scale response %d, view %d", static_cast<int>(scale.response),
               static_cast<int>(view.response));
+  FuzzRequire(scale.method == view.method, "scale method %d, view %d", static_cast<int>(scale.method),
+              static_cast<int>(view.method));
   FuzzRequire(scale.span >= kSmallestSpan && scale.span <= kLargestSpan, "span %g", scale.span);
   FuzzRequire(view.autoSpan || scale.span == view.span, "span %g, view %g", scale.span, view.span);
   FuzzRequire(scale.fullScale > 0 && (view.autoAmplitude || scale.fullScale == view.fullScale), "full scale %g",
@@ -73,6 +79,8 @@ void CheckReport(const PlotReport& report, const ViewSettings& view) {
   FuzzRequire(drawn == report.outcome.message.empty(), "outcome %d with message \"%s\"",
               static_cast<int>(report.outcome.kind), report.outcome.message.c_str());
   FuzzRequire(drawn || report.check.verdict == Verdict::Unknown, "a check without a drawn curve");
+  FuzzRequire(report.check.verdict != Verdict::Exact || view.method == Method::Accurate,
+              "an exact verdict from the five-pole method");
   FuzzRequire(report.nonFiniteSamples >= 0 && report.nonFiniteSamples <= kPlotSampleCount, "%d non-finite samples",
               report.nonFiniteSamples);
   if (drawn) CheckScale(report.scale, view);

@@ -14,6 +14,9 @@ enum class Verdict {
   Ok,          // the two curves agree within the tolerance everywhere
   Inaccurate,  // somewhere they do not
   Unknown,     // the second method could not evaluate F (a fault, or a value that is not finite)
+  // Not a comparison: the accurate method drew the exact response of F's
+  // structure, which passed its self-check (time_view/accurate_sampling.h).
+  Exact,
 };
 
 // The longest curve CheckCurve takes.

@@ -32,7 +32,17 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::Check, nullptr, "--check", nullptr, kCli,
      "check each drawn curve against a second inversion method and\n"
      "print VERDICT<TAB>DEVIATION<TAB>T<TAB>EXPRESSION (ok, inaccurate\n"
-     "or unknown; the largest difference and its time in seconds)"},
+     "or unknown; the largest difference and its time in seconds; with\n"
+     "--method accurate also exact, the structure's self-check and nan)"},
+    {OptionId::Structure, nullptr, "--structure", nullptr, kCli,
+     "after each drawn expression print KIND<TAB>DETAIL<TAB>EXPRESSION\n"
+     "(rational, delayed or numerical; the order and delays, or why it\n"
+     "has no structure), then impulse<TAB>WEIGHT<TAB>DERIVATIVE<TAB>TIME\n"
+     "<TAB>EXPRESSION for each impulse of the response, not drawn"},
+    {OptionId::Poles, nullptr, "--poles", nullptr, kCli,
+     "after each drawn expression with a structure print its poles,\n"
+     "pole<TAB>RE<TAB>IM<TAB>EXPRESSION, and for one term its zeros and\n"
+     "gain (zero<TAB>RE<TAB>IM, gain<TAB>K<TAB>0)"},
     {OptionId::Response, nullptr, "--response", "impulse|step", kBoth,
      "the impulse response f(t) (default) or the step response"},
     {OptionId::Span, nullptr, "--span", "10|auto|VALUE", kBoth,
@@ -43,6 +53,10 @@ constexpr OptionSpec kOptions[] = {
      "the value at the top edge: 1.28 with the range check \u00b11.1\n"
      "(default), auto (fits every curve drawn), or a number from 1e-12\n"
      "to 1e12 with the range check at 110/128 of it"},
+    {OptionId::Method, nullptr, "--method", "five-pole|accurate", kBoth,
+     "how f(t) is computed: the five-pole sampler (default), or the\n"
+     "accurate method: the exact response of a rational F with dead\n"
+     "times, two high-accuracy numerical inversions otherwise"},
     {OptionId::Scale, nullptr, "--scale", nullptr, kCli,
      "after each drawn expression print SPAN<TAB>FULLSCALE<TAB>EXPRESSION,\n"
      "the time span (s) and top value the picture now has"},
@@ -64,7 +78,8 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::FreqAt, nullptr, "--freq-at", "W", kCli,
      "per drawn expression print W MAGNITUDE_DB PHASE_DEG EXPRESSION;\n"
      "repeatable.  The --freq-* options need --view frequency, which\n"
-     "takes none of --samples, --check, --run2, --scale"},
+     "takes none of --samples, --check, --structure, --poles, --run2,\n"
+     "--scale"},
     {OptionId::Eval, nullptr, "--eval", "TEXT", kCli, "evaluate TEXT and print \"RE IM\"; repeatable, runs before plotting"},
     {OptionId::At, nullptr, "--at", "RE,IM", kCli, "bind s to RE + IM*i before each following --eval"},
     {OptionId::Help, "-h", "--help", nullptr, kBoth, "show this help"},

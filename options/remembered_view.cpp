@@ -34,6 +34,7 @@ std::vector<SettingEntry> RememberedEntries(const ViewSettings& view) {
       {"amplitude", view.autoAmplitude                    ? "auto"
                     : view.fullScale == kDefaultFullScale ? "fixed"
                                                           : Exact(view.fullScale)},
+      {"method", MethodText(view.method)},
       {"view", view.view == ViewKind::Frequency ? "frequency" : "time"},
       {"freq-unit", UnitName(view.frequency.unit)},
       {"freq-range", FrequencyRangeText(view.frequency)},

@@ -231,6 +231,16 @@ bool ParseAmplitude(std::string_view text, ViewSettings& settings, std::string& 
   return true;
 }
 
+bool ParseMethod(std::string_view text, ViewSettings& settings, std::string& error) {
+  const std::string_view word = Trimmed(text);
+  if (word == "five-pole" || word == "accurate") {
+    settings.method = word == "accurate" ? Method::Accurate : Method::FivePole;
+    return true;
+  }
+  error = Quoted(text) + " is not a method: use five-pole or accurate";
+  return false;
+}
+
 bool ParseView(std::string_view text, ViewSettings& settings, std::string& error) {
   const std::string_view word = Trimmed(text);
   if (word == "time" || word == "frequency") {
@@ -276,6 +286,7 @@ constexpr ViewOption kViewOptions[] = {
     {"--response", ParseResponse},
     {"--span", ParseSpan},
     {"--amplitude", ParseAmplitude},
+    {"--method", ParseMethod},
     {"--view", ParseView},
     {"--freq-range", ParseFrequencyRangeSetting},
     {"--freq-unit", ParseFrequencyUnitSetting},
@@ -304,6 +315,8 @@ bool ParseViewOption(std::string_view option, std::string_view value, ViewSettin
 }
 
 std::string ResponseText(Response response) { return response == Response::Step ? "step" : "impulse"; }
+
+std::string MethodText(Method method) { return method == Method::Accurate ? "accurate" : "five-pole"; }
 
 std::string SpanText(const ViewSettings& settings) { return settings.autoSpan ? "auto" : Format("%.6g", settings.span); }
 

@@ -24,6 +24,11 @@ inline constexpr double kLargestFullScale = 1e12;
 
 enum class ViewKind { Time, Frequency };
 
+// How the time view computes f(t): the five-pole sampler, or the accurate
+// method (the exact response of F's structure, else two high-accuracy
+// numerical inversions that check each other).
+enum class Method { FivePole, Accurate };
+
 // The frequency view's range and unit.  A range typed as plain numbers
 // keeps its numbers in whatever unit is chosen; one typed with a unit ("1
 // Hz, 1 kHz") keeps its frequencies, shown in the unit chosen.
@@ -48,6 +53,7 @@ struct ViewSettings {
   double fullScale = kDefaultFullScale;  // when not autoAmplitude; the range check holds at 110/128 of it
   ViewKind view = ViewKind::Time;
   FrequencySettings frequency;
+  Method method = Method::FivePole;
   // Each curve since Clear in a colour of its own (and a legend beside the
   // picture) rather than all in the picture's yellow.
   bool colourCurves = false;
@@ -65,6 +71,8 @@ struct ViewSettings {
 bool ParseResponse(std::string_view text, ViewSettings& settings, std::string& error);
 bool ParseSpan(std::string_view text, ViewSettings& settings, std::string& error);
 bool ParseAmplitude(std::string_view text, ViewSettings& settings, std::string& error);
+//   method:      "five-pole" or "accurate"
+bool ParseMethod(std::string_view text, ViewSettings& settings, std::string& error);
 //   view:        "time" or "frequency"
 //   freq-range:  "auto", or "WMIN,WMAX" with 0 < WMIN < WMAX <= 1e12 WMIN,
 //                each a number with an optional unit (TypedFrequencyRange)
@@ -74,7 +82,7 @@ bool ParseFrequencyRangeSetting(std::string_view text, ViewSettings& settings, s
 bool ParseFrequencyUnitSetting(std::string_view text, ViewSettings& settings, std::string& error);
 
 // The command-line options that set the view, shared by tdplot and
-// tdplot-cli: "--response", "--span", "--amplitude", "--view",
+// tdplot-cli: "--response", "--span", "--amplitude", "--method", "--view",
 // "--freq-range", "--freq-unit".  ParseViewOption sets
 // the option's part from value; a bad value gives false and an error that
 // names the option.
@@ -109,9 +117,10 @@ bool ParseFrequencyRange(std::string_view text, FrequencyRange& range, std::stri
 bool ParseFrequencyValue(std::string_view text, double& value, std::string& error);
 
 // The settings as the command line would write them ("--span 5e-3"):
-// "impulse"/"step", "auto" or the span in seconds, "fixed"/"auto" or the
+// "impulse"/"step", "five-pole"/"accurate", "auto" or the span in seconds, "fixed"/"auto" or the
 // value, each number with %.6g.
 std::string ResponseText(Response response);
+std::string MethodText(Method method);
 std::string SpanText(const ViewSettings& settings);
 std::string AmplitudeText(const ViewSettings& settings);
 

@@ -33,7 +33,7 @@ bool IndependentOfS(const Expression& expression, const EvaluatorState& variable
 
 bool DrawsConstantF(const ViewSettings& settings) {
   const ViewSettings byDefault;
-  return settings.response == Response::Step ||
+  return settings.response == Response::Step || settings.method == Method::Accurate ||
          (settings.response == byDefault.response && settings.autoSpan == byDefault.autoSpan &&
           settings.span == byDefault.span && settings.autoAmplitude == byDefault.autoAmplitude &&
           settings.fullScale == byDefault.fullScale);

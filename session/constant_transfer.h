@@ -20,7 +20,9 @@ namespace tdplot {
 
 // Whether a view draws a constant F.  The default view draws it as it
 // always has (its rounding noise, on the zero line), and a step response
-// is the constant itself; any other impulse view has nothing to draw.
+// is the constant itself; the accurate method draws the exact response,
+// zero after t = 0, and names the impulse; any other impulse view has
+// nothing to draw.
 bool DrawsConstantF(const ViewSettings& settings);
 
 // Whether the parsed text gives one value wherever s lies, evaluated from

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "accurate/exact_span.h"
+#include "accurate/numerical_span.h"
 #include "expr/expression_function.h"
 #include "figure/figure_colours.h"
 #include "session/constant_transfer.h"
+#include "time_view/accurate_sampling.h"
 #include "time_view/check_command.h"
 #include "time_view/messages.h"
 #include "time_view/plot_area.h"
@@ -15,13 +18,17 @@ namespace tdplot {
 namespace {
 
 constexpr int ResponseIndex(Response response) { return response == Response::Step ? 1 : 0; }
+constexpr int MethodIndex(Method method) { return method == Method::Accurate ? 1 : 0; }
 
-bool SameSampling(const PlotScale& a, const PlotScale& b) { return a.span == b.span && a.response == b.response; }
+bool SameSampling(const PlotScale& a, const PlotScale& b) {
+  return a.span == b.span && a.response == b.response && a.method == b.method;
+}
 
 // The settings that shape the time picture.
 bool SameTimeView(const ViewSettings& a, const ViewSettings& b) {
   return a.response == b.response && a.autoSpan == b.autoSpan && a.span == b.span &&
-         a.autoAmplitude == b.autoAmplitude && a.fullScale == b.fullScale && a.colourCurves == b.colourCurves;
+         a.autoAmplitude == b.autoAmplitude && a.fullScale == b.fullScale && a.method == b.method &&
+         a.colourCurves == b.colourCurves;
 }
 
 // The curve colours that read on the pictures' black.
@@ -29,6 +36,11 @@ std::vector<RgbColour> PictureCurveColours() {
   std::vector<RgbColour> colours;
   for (const Rgb& c : CurveColours(FigureBackground::Black)) colours.push_back({c.red, c.green, c.blue});
   return colours;
+}
+
+const CurveStructure& StructureOf(SessionCurve& curve) {
+  if (!curve.structure) curve.structure = AnalyseCurve(curve.expression, curve.before);
+  return *curve.structure;
 }
 
 PlotOutcome NothingToDraw() {
@@ -68,13 +80,23 @@ std::string PlotSession::Run2() {
   return Run2Command(Rows());
 }
 
-double PlotSession::AutoSpanOf(SessionCurve& curve, Response response) {
-  double& span = curve.autoSpan[ResponseIndex(response)];
+const CurveStructure* PlotSession::LatestStructure() {
+  if (Latest() == nullptr) return nullptr;
+  return &StructureOf(*curves_[static_cast<std::size_t>(latest_)]);
+}
+
+double PlotSession::AutoSpanOf(SessionCurve& curve, Response response, Method method) {
+  double& span = curve.autoSpan[MethodIndex(method)][ResponseIndex(response)];
   if (std::isnan(span)) {
-    EvaluatorState state = curve.before;
-    Complex value;
-    const ExpressionFunction F{&curve.expression, &state, &value, nullptr};
-    span = ChooseAutoSpan(FunctionOf(F), response).span;
+    if (method == Method::Accurate && StructureOf(curve).Trusted()) {
+      span = ChooseExactSpan(StructureOf(curve).analysis.structure, response).span;
+    } else {
+      EvaluatorState state = curve.before;
+      Complex value;
+      const ExpressionFunction F{&curve.expression, &state, &value, nullptr};
+      span = method == Method::Accurate ? ChooseNumericalSpan(FunctionOf(F), response).span
+                                        : ChooseAutoSpan(FunctionOf(F), response).span;
+    }
   }
   return span;
 }
@@ -83,20 +105,39 @@ double PlotSession::SpanFor(const ViewSettings& settings, SessionCurve* extra) {
   if (!settings.autoSpan) return settings.span;
   double span = 0;
   for (const auto& curve : curves_) {
-    if (!Refused(*curve)) span = std::max(span, AutoSpanOf(*curve, settings.response));
+    if (!Refused(*curve)) span = std::max(span, AutoSpanOf(*curve, settings.response, settings.method));
   }
-  if (extra != nullptr && !Refused(*extra)) span = std::max(span, AutoSpanOf(*extra, settings.response));
+  if (extra != nullptr && !Refused(*extra)) {
+    span = std::max(span, AutoSpanOf(*extra, settings.response, settings.method));
+  }
   // Nothing to fit: the span stays as it is.
   return span > 0 ? span : scale_.span;
+}
+
+void PlotSession::Sample(SessionCurve& curve, EvaluatorState& state, const PlotScale& scale) {
+  curve.sampledAt = scale;
+  curve.exact = false;
+  curve.hasSecond = false;
+  if (scale.method == Method::FivePole) {
+    Complex value;
+    curve.sampling = SampleResponse(curve.expression, state, value, scale, curve.samples);
+    return;
+  }
+  AccurateSampling accurate =
+      SampleAccurately(curve.expression, curve.before, state, StructureOf(curve), scale, curve.samples,
+                       allSamples_ ? kPlotSampleCount : kPictureSamples);
+  curve.sampling = std::move(accurate.outcome);
+  curve.exact = accurate.exact;
+  curve.mismatch = accurate.mismatch;
+  // The numerical path's second method came with its samples.
+  curve.hasSecond = curve.sampling.sampled && !accurate.exact;
+  if (curve.hasSecond) curve.second = accurate.second;
 }
 
 bool PlotSession::SampleAt(SessionCurve& curve, const PlotScale& scale) {
   if (SameSampling(curve.sampledAt, scale)) return false;
   curve.sampled = curve.before;
-  Complex value;
-  curve.sampling = SampleResponse(curve.expression, curve.sampled, value, scale, curve.samples);
-  curve.sampledAt = scale;
-  curve.hasSecond = false;
+  Sample(curve, curve.sampled, scale);
   return true;
 }
 
@@ -122,6 +163,10 @@ void PlotSession::Show(int i, bool justSampled) {
   curve.shown = curve.outcome.kind == PlotOutcome::Drawn;
   if (!curve.shown) return;
   DrawCurve(Rows(), scale_, curve.samples, CurveIndexOf(i));
+  if (curve.exact) {
+    curve.check = ExactCheck(curve.mismatch);
+    return;
+  }
   if (!curve.hasSecond) {
     // The check evaluates F as the curve's Plot did: after its sampling
     // when it was just sampled, else from where its Plot started.
@@ -164,6 +209,7 @@ PlotReport PlotSession::Plot(std::string_view text) {
 
   PlotScale target = scale_;
   target.response = settings_.response;
+  target.method = settings_.method;
   target.rangeChecked = !settings_.autoAmplitude;
   if (!settings_.autoAmplitude) target.fullScale = settings_.fullScale;
   // A text too long to plot has no Auto span to find.
@@ -172,13 +218,12 @@ PlotReport PlotSession::Plot(std::string_view text) {
   // The new curve first: when it fails, no curve changes.  Its sampling
   // runs against the user's variables, which keep what it leaves.
   if (fits) {
-    Complex value;
-    curve->sampling = SampleResponse(curve->expression, variables_, value, target, curve->samples);
+    Sample(*curve, variables_, target);
     curve->sampled = variables_;
   } else {
     curve->sampling = TooLongOutcome(text.size());
+    curve->sampledAt = target;
   }
-  curve->sampledAt = target;
   report.outcome = curve->sampling;
   report.sampledAt = target;
   if (curve->sampling.sampled) report.samples.assign(curve->samples, curve->samples + kPlotSampleCount);
@@ -223,7 +268,7 @@ PlotReport PlotSession::Plot(std::string_view text) {
   report.check = added.check;
   if (settings_.autoAmplitude) report.nonFiniteSamples = NonFiniteDrawnSamples(added.samples);
   if (!settings_.autoSpan) {
-    const double own = AutoSpanOf(added, settings_.response);
+    const double own = AutoSpanOf(added, settings_.response, settings_.method);
     if (own <= scale_.span / 10 || own >= scale_.span * 10) report.suggestedSpan = own;
   }
   return report;
@@ -245,6 +290,7 @@ ViewReport PlotSession::SetView(const ViewSettings& settings) {
   settings_ = settings;
   PlotScale target;
   target.response = settings.response;
+  target.method = settings.method;
   target.span = SpanFor(settings, nullptr);
   target.rangeChecked = !settings.autoAmplitude;
   target.fullScale = settings.fullScale;

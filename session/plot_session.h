@@ -19,7 +19,10 @@
 // second bitmap: each Plot then adds its curve to both views and Clear
 // empties both, so that switching views only changes the bitmap shown.
 // The response (impulse or step) belongs to the time view alone; the
-// frequency view always shows F itself.
+// frequency view always shows F itself.  So does the method: with the
+// accurate one a curve's structure is analysed once, from the variables
+// before its Plot (structure/structure_analysis.h), when first needed, and
+// its samples come from time_view/accurate_sampling.h.
 //
 // With Colour Curves (ViewSettings::colourCurves) curve k since Clear is
 // drawn in palette index CurveColourIndex(k) of both pictures, and the
@@ -30,11 +33,13 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frequency_view/frequency_plots.h"
+#include "structure/structure_analysis.h"
 #include "time_view/plot_command.h"
 #include "time_view/plot_scale.h"
 #include "options/view_settings.h"
@@ -55,13 +60,20 @@ struct SessionCurve {
   // The text does not depend on s (constant_transfer.h): only views that
   // draw a constant F show it.
   bool constant = false;
-  // This curve's own Auto span for each response; NaN until asked for.
-  double autoSpan[2] = {std::nan(""), std::nan("")};
-  // At the span and response of `sampledAt`: how sampling ended, the
-  // samples, and the second method's curve once it was needed.
+  // This curve's own Auto span for each method and response; NaN until
+  // asked for.
+  double autoSpan[2][2] = {{std::nan(""), std::nan("")}, {std::nan(""), std::nan("")}};
+  // Its structure and self-check, from `before`; made when first needed.
+  std::optional<CurveStructure> structure;
+  // At the span, response and method of `sampledAt`: how sampling ended,
+  // the samples, and the second method's curve once it was needed (with
+  // the accurate method: its numerical path's, which comes with the
+  // samples, or none for an exact curve).
   PlotScale sampledAt;
   PlotOutcome sampling;
   double samples[kSampleCapacity];
+  bool exact = false;
+  double mismatch = 0;  // exact: the self-check's
   bool hasSecond = false;
   SecondCurve second;
   // At the session's scale: the outcome of fitting it, whether it is in
@@ -135,6 +147,13 @@ class PlotSession {
   // caller may evaluate against them (tdplot-cli's --eval) or read them.
   const EvaluatorState& Variables() const { return variables_; }
   EvaluatorState& Variables() { return variables_; }
+  // The structure of the latest curve drawn by Plot (as Latest()), analysed
+  // now if no Plot needed it yet; nullptr when there is no such curve.
+  const CurveStructure* LatestStructure();
+  // The accurate method's numerical path computes the samples the picture
+  // shows (kPictureSamples) and leaves the others NaN, unless every one is
+  // wanted (a samples file).  Set before the first Plot.
+  void KeepAllSamples(bool all) { allSamples_ = all; }
 
   // Blanks the picture and forgets every curve.
   void Clear();
@@ -161,12 +180,16 @@ class PlotSession {
   // A constant curve at a view that does not draw it: it counts for no
   // Auto choice and stays out of the picture.
   bool Refused(const SessionCurve& curve) const;
-  double AutoSpanOf(SessionCurve& curve, Response response);
+  double AutoSpanOf(SessionCurve& curve, Response response, Method method);
   // The span of settings for the curves since Clear and, if given, one more.
   double SpanFor(const ViewSettings& settings, SessionCurve* extra);
   // Samples from the curve's variables (and forgets the second curve)
-  // unless done at this span and response already; true when it sampled.
+  // unless done at this span, response and method already; true when it
+  // sampled.
   bool SampleAt(SessionCurve& curve, const PlotScale& scale);
+  // Samples at scale with the scale's method, the text's evaluations going
+  // into state.
+  void Sample(SessionCurve& curve, EvaluatorState& state, const PlotScale& scale);
   // The full scale of Auto amplitude over every curve sampled at scale.
   double AutoFullScale(const PlotScale& scale, const SessionCurve* extra) const;
   // Fits, draws and checks curve i at scale_; justSampled: its check
@@ -181,6 +204,7 @@ class PlotSession {
   std::vector<std::unique_ptr<SessionCurve>> curves_;
   std::vector<int> order_;
   int latest_ = -1;
+  bool allSamples_ = false;
   std::unique_ptr<FrequencyPlots> frequency_;
 };
 

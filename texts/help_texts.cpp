@@ -59,7 +59,8 @@ std::string ExpressionSyntaxText() {
          "\n"
          "A text that does not depend on s (0.5, k=0.5) is a constant F: its impulse response\n"
          "is an impulse at t = 0, which the default view draws as it always has and other\n"
-         "views do not draw.\n";
+         "views do not draw; the accurate method draws its exact response, zero, and names\n"
+         "the impulse.\n";
 }
 
 std::string KeyboardShortcutsText(const std::vector<KeyItem>& keys, const std::vector<MenuLetters>& menus) {
@@ -97,6 +98,15 @@ std::string AboutText(std::string_view version) {
          "Check of every curve: the Euler algorithm, M = 15.\n"
          "  J. Abate and W. Whitt, \"A unified framework for numerically inverting\n"
          "  Laplace transforms\", INFORMS J. on Computing 18(4), 2006.\n"
+         "\n"
+         "Accurate method: a rational F with dead times split into delayed rational\n"
+         "terms and inverted exactly, by the matrix exponential of a state-space\n"
+         "realisation; any other F by the Euler algorithm after its dead time, checked\n"
+         "against the fixed Talbot method.\n"
+         "  N. J. Higham, \"The scaling and squaring method for the matrix exponential\n"
+         "  revisited\", SIAM J. Matrix Anal. Appl. 26(4), 2005.\n"
+         "  J. Abate and P. P. Valko, \"Multi-precision Laplace transform inversion\",\n"
+         "  Int. J. Numer. Meth. Engng 60, 2004.\n"
          "\n"
          "Frequency response: F(jw) evaluated directly; the phase unwrapped continuously\n"
          "with a step adapted to its rate of change.\n"

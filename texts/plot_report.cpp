@@ -37,6 +37,8 @@ std::string VerdictText(const CurveCheck& check, const PlotScale& scale) {
     case Verdict::Inaccurate:
       return "May be off by up to " + ValueText(check.deviation, scale.fullScale, 3) + " near t = " +
              TimeText(check.time, scale.span, 2) + ": a second inversion method disagrees";
+    case Verdict::Exact:
+      return "Exact: the response of F's structure";
     case Verdict::Unknown:
       break;
   }

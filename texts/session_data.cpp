@@ -23,8 +23,9 @@ std::string TimeData(const PlotSession& session) {
     csv += "," + CsvField(curve.text);
   }
   csv += "\n";
-  // The sampler's own times, accumulated as it walks them.
-  WalkTimeGrid(scale.Step(), scale.End(), scale.Step(), kPlotSampleCount, [&](int k, double t) {
+  // The sampler's own times, accumulated as it walks them, across the
+  // picture (0 < t <= S): beyond it the accurate method computes nothing.
+  WalkTimeGrid(scale.Step(), scale.End(), scale.Step(), kPictureSamples, [&](int k, double t) {
     csv += Number(t);
     for (const SessionCurve* curve : columns) {
       csv += ",";

@@ -1,6 +1,6 @@
 // The data behind what a plot session shows, as CSV for a spreadsheet:
 // every curve since Clear in a column of its own at the view's sample
-// points.  A first line "# TITLE" says what the columns are (the response,
+// points (in the time view samples 0 .. 199, up to t = S).  A first line "# TITLE" says what the columns are (the response,
 // span and method of the time view; the frequency view and its unit), the
 // second names them: "t" and one column per expression (in seconds and
 // the curve's values) in the time view; "w" (or "f" in Hz) and a "dB" and

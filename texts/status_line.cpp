@@ -5,12 +5,20 @@
 #include <utility>
 #include <vector>
 
+#include "texts/accurate_report.h"
 #include "texts/frequency_report.h"
 #include "texts/plot_report.h"
 #include "time_view/plot_area.h"
 
 namespace tdplot {
 namespace {
+
+// How the latest curve was computed and how far to trust it
+// (accurate_report.h); the check's verdict when no curve is shown.
+std::string LatestCurveText(const PlotSession& session, const CurveCheck& check, const PlotScale& scale) {
+  const SessionCurve* latest = session.Latest();
+  return latest != nullptr ? CurveStatusText(*latest, scale) : VerdictText(check, scale);
+}
 
 bool FrequencyShown(const PlotSession& session) {
   return session.Settings().view == ViewKind::Frequency && session.Frequency() != nullptr;
@@ -98,7 +106,7 @@ PlotFeedback PlotFeedbackOf(std::string_view text, const PlotReport& report, con
   switch (report.outcome.kind) {
     case PlotOutcome::Drawn:
       return {true,
-              JoinStatus({assigned, VerdictText(report.check, report.scale),
+              JoinStatus({assigned, LatestCurveText(session, report.check, report.scale),
                           report.nonFiniteSamples > 0 ? NonFiniteText(report.nonFiniteSamples) : std::string(),
                           LeftOutText(report.leftOut),
                           std::isnan(report.suggestedSpan) ? std::string() : SpanHintText(report.suggestedSpan)}),
@@ -125,7 +133,7 @@ std::string ViewStatusText(const ViewReport& report, const PlotSession& session)
   }
   const SessionCurve* latest = session.Latest();
   return JoinStatus(
-      {latest != nullptr ? VerdictText(latest->check, report.scale) : std::string(), LeftOutText(report.leftOut)});
+      {latest != nullptr ? CurveStatusText(*latest, report.scale) : std::string(), LeftOutText(report.leftOut)});
 }
 
 std::string MouseStatusText(const PlotSession& session, int column, int row) {

@@ -23,16 +23,18 @@ struct PlotFeedback {
 
 // After session.Plot(text) gave report, in the view the session shows;
 // after: the evaluator's state that the Plot left.  A text evaluated to its
-// end says first what it assigned; a drawn curve gets its verdict (time) or
-// readouts (frequency) and hints; a failed one its message in a box and the
+// end says first what it assigned; a drawn curve gets how it was computed
+// and its verdict (CurveStatusText: time) or readouts (frequency) and
+// hints; a failed one its message in a box and the
 // hints on the status line; a constant F with nothing to draw says so on
 // the status line alone ("k = 0.5 stored; a constant F is an impulse at t
 // = 0: nothing to draw").
 PlotFeedback PlotFeedbackOf(std::string_view text, const PlotReport& report, const PlotSession& session,
                             const EvaluatorState& after);
 
-// After session.SetView gave report: the latest curve's verdict or
-// readouts at the new view, and the curves the view left out.
+// After session.SetView gave report: the latest curve's account
+// (CurveStatusText) or readouts at the new view, and the curves the view
+// left out.
 std::string ViewStatusText(const ViewReport& report, const PlotSession& session);
 
 // With the mouse over picture pixel (column, row), rows counted from the

@@ -110,6 +110,13 @@ PlotOutcome FitToScale(const double* samples, const PlotScale& scale) {
     return outcome;
   }
   const double limit = scale.RangeLimit();
+  // The accurate method's samples without a value are left out of the
+  // check, as they are left out of the picture.
+  double valued[kCheckedSamples];
+  if (scale.method == Method::Accurate) {
+    for (int k = 0; k < kCheckedSamples; ++k) valued[k] = std::isnan(samples[k]) ? 0.0 : samples[k];
+    samples = valued;
+  }
   bool outOfRange = false;
   const CommandFault fault = RunTrapped([&outOfRange, samples, limit] { outOfRange = LeavesRange(samples, limit); });
   if (fault != CommandFault::None) {

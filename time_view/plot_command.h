@@ -63,7 +63,8 @@ PlotOutcome SampleCurve(std::string_view text, const PlotScale& scale, double (&
 // SampleCurve in its two steps.  SampleResponse fails or gives Drawn with
 // the samples; FitToScale then applies the range check of a fixed or typed
 // amplitude (samples 0..124 within +-110/R, a NaN among them an invalid
-// operation, else AmplitudeOutOfRange) or, under Auto amplitude, refuses
+// operation, else AmplitudeOutOfRange; with the accurate method a NaN is a
+// sample without a value and passes) or, under Auto amplitude, refuses
 // only drawn samples beyond kLargestPeak.
 PlotOutcome SampleResponse(std::string_view text, const PlotScale& scale, double (&samples)[kSampleCapacity]);
 // The same for a parsed expression against a state of the caller's, which

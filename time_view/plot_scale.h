@@ -26,12 +26,18 @@ inline constexpr int kSampleCapacity = 500;
 inline constexpr int kPlotSampleCount = 399;
 inline constexpr int kCheckedSamples = 125;  // the range check's samples 0..124
 inline constexpr int kDrawnSegments = 197;   // joining samples 0..197
+// Samples 0..199: those drawn, and those the readout under the mouse
+// reaches up to the right edge (t = S is sample 199).
+inline constexpr int kPictureSamples = 200;
 
 struct PlotScale {
   Response response = Response::Impulse;
   double span = kDefaultSpan;            // S, seconds across the picture
   double fullScale = kDefaultFullScale;  // A, the value at the top edge
   bool rangeChecked = true;              // false under Auto amplitude
+  // How the samples are computed; with the accurate method a NaN sample
+  // has no value (not drawn, not range checked) rather than a fault.
+  Method method = Method::FivePole;
 
   bool operator==(const PlotScale&) const = default;
 

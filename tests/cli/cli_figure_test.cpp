@@ -104,6 +104,16 @@ TEST_F(CliFigureTest, ColouredSvgHasAxesLegendAndTwoCurves) {
   EXPECT_EQ(Frames(svg).size(), 1u);
 }
 
+// The accurate method's title, and the impulse an exact curve cannot draw
+// as a labelled arrow.
+TEST_F(CliFigureTest, AccurateFigureNamesItsImpulse) {
+  const CliRun run = RunTool({"--method", "accurate", "--figure", Path("i.svg"), "--", "s/(s+1)"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::set<std::string> texts = TextsOf(testing_support::ReadXml(Text(ReadFile(Path("i.svg")))));
+  EXPECT_TRUE(texts.contains("Impulse response, span 10 s, method accurate"));
+  EXPECT_TRUE(texts.contains("1\u00b7\u03b4(t)"));
+}
+
 TEST_F(CliFigureTest, FrequencySvgHasTwoPanesInDecibelsAndDegrees) {
   const CliRun run = RunTool(With({"--colour", "--view", "frequency", "--figure", Path("b.svg")}));
   ASSERT_EQ(run.status, 0) << run.err;

@@ -98,10 +98,10 @@ TEST_F(SessionFigureTest, FrequencyFigureHasBothPanesOfEveryCurve) {
 // the samples exactly; the frequency view's w and two columns per curve.
 TEST_F(SessionFigureTest, DataHasAColumnPerCurve) {
   const std::vector<std::string> lines = Lines(SessionDataCsv(session, SessionTitle(session)));
-  ASSERT_EQ(lines.size(), 2u + kPlotSampleCount);
+  ASSERT_EQ(lines.size(), 2u + kPictureSamples);
   EXPECT_EQ(lines[0], "# Impulse response, span 10 s, method five-pole");
   EXPECT_EQ(lines[1], std::string("t,\"1/(s+1)\",") + CsvField(kTapered));
-  for (int k = 0; k < kPlotSampleCount; k += 41) {
+  for (int k = 0; k < kPictureSamples; k += 33) {
     const std::vector<double> row = Numbers(lines[static_cast<std::size_t>(2 + k)]);
     ASSERT_EQ(row.size(), 3u) << k;
     EXPECT_EQ(row[0], session.Scale().SampleTime(k));

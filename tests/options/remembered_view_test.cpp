@@ -29,6 +29,7 @@ TEST(RememberedView, WrittenInTheOptionsWordsAndReadBack) {
   typed.frequency.low = 0;
   typed.frequency.high = 3;
   typed.frequency.typedUnit = FrequencyUnit::Hertz;
+  typed.method = Method::Accurate;
   ViewSettings automatic;
   automatic.autoSpan = true;
   automatic.autoAmplitude = true;
@@ -50,6 +51,7 @@ TEST(RememberedView, WrittenInTheOptionsWordsAndReadBack) {
   EXPECT_EQ(ValueOf(entries, "amplitude"), "0.29999999999999999");
   EXPECT_EQ(ValueOf(entries, "freq-range"), "1, 1000 Hz");
   EXPECT_EQ(ValueOf(entries, "freq-unit"), "Hz");
+  EXPECT_EQ(ValueOf(entries, "method"), "accurate");
   EXPECT_EQ(ValueOf(RememberedEntries(automatic), "span"), "auto");
   EXPECT_EQ(ValueOf(RememberedEntries(automatic), "colour-curves"), "on");
   EXPECT_EQ(ValueOf(entries, "colour-curves"), "off");
@@ -67,6 +69,7 @@ TEST(RememberedView, MissingUnknownAndDamaged) {
                                               {{"amplitude", ""}},
                                               {{"freq-range", "10, 1"}},
                                               {{"view", "\xff\xfe"}},
+                                              {{"method", "exact"}},
                                               {{"colour-curves", "yes"}}}) {
     ViewSettings kept;
     kept.autoSpan = true;

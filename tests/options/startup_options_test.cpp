@@ -18,7 +18,10 @@ bool Parse(const std::vector<const char*>& args, StartupOptions& options, std::s
 TEST(StartupOptions, ViewAndExpression) {
   StartupOptions options;
   std::string error;
-  ASSERT_TRUE(Parse({"--span", "5ms", "--response=step", "1/(s+1)", "--amplitude", "auto"}, options, error)) << error;
+  ASSERT_TRUE(Parse({"--span", "5ms", "--response=step", "1/(s+1)", "--amplitude", "auto", "--method", "accurate"},
+                    options, error))
+      << error;
+  EXPECT_EQ(options.view.method, Method::Accurate);
   EXPECT_EQ(options.view.span, 0.005);
   EXPECT_EQ(options.view.response, Response::Step);
   EXPECT_TRUE(options.view.autoAmplitude);
@@ -60,6 +63,7 @@ TEST(StartupOptions, MistakesAreNamed) {
       {{"--span"}, "option --span needs a value"},
       {{"1/s", "1/s^2"}, "more than one expression: '1/s' and '1/s^2'"},
       {{"--response", "ramp"}, "--response: 'ramp' is not a response: use impulse or step"},
+      {{"--method=exact"}, "--method: 'exact' is not a method: use five-pole or accurate"},
   };
   for (const auto& c : cases) {
     StartupOptions options;

@@ -84,6 +84,23 @@ TEST(ViewSettings, OptionsSetTheirPartOnly) {
   EXPECT_FALSE(IsViewOption("--spam"));
 }
 
+// The method is a word of two; any other leaves the settings as they were.
+TEST(ViewSettings, MethodWords) {
+  ViewSettings view;
+  std::string error;
+  EXPECT_EQ(view.method, Method::FivePole);
+  ASSERT_TRUE(ParseViewOption("--method", " accurate ", view, error)) << error;
+  EXPECT_EQ(view.method, Method::Accurate);
+  EXPECT_EQ(MethodText(view.method), "accurate");
+  for (const char* bad : {"Accurate", "five_pole", "exact", ""}) {
+    EXPECT_FALSE(ParseViewOption("--method", bad, view, error)) << bad;
+    EXPECT_EQ(error, "--method: '" + std::string(bad) + "' is not a method: use five-pole or accurate");
+    EXPECT_EQ(view.method, Method::Accurate);
+  }
+  ASSERT_TRUE(ParseViewOption("--method", "five-pole", view, error));
+  EXPECT_EQ(MethodText(view.method), "five-pole");
+}
+
 // Typed frequency ranges, units and single frequencies: what is taken and
 // what is refused.
 TEST(FrequencyRangeText, TakesTwoOrderedNumbers) {

@@ -51,7 +51,7 @@ TEST(HelpTexts, ShortcutsInAColumnThenMenuLetters) {
 TEST(HelpTexts, AboutNamesVersionLicenceAndMethods) {
   const std::string text = AboutText("9.8.7");
   EXPECT_EQ(text.rfind("tdplot 9.8.7\n", 0), 0u);
-  for (const char* part : {"Licence", "[8/10] Pade", "Vlach", "Abate and W. Whitt", "Tribolet"}) {
+  for (const char* part : {"Licence", "[8/10] Pade", "Vlach", "Abate and W. Whitt", "Tribolet", "Higham", "Valko"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
 }

@@ -66,6 +66,27 @@ TEST_F(StatusLine, AfterAConstantOutsideTheDefaultView) {
   EXPECT_EQ(Plot("Sin(1)").status, "A constant F is an impulse at t = 0: nothing to draw");
 }
 
+// With the accurate method the line says how each curve was obtained: a
+// constant F is its exact response, zero with an impulse; after a view
+// change the latest curve's account follows the method.
+TEST_F(StatusLine, WithTheAccurateMethod) {
+  ViewSettings view;
+  view.method = Method::Accurate;
+  view.autoAmplitude = true;
+  session.SetView(view);
+  EXPECT_EQ(Plot("k=0.5").status,
+            "k = 0.5 stored.  Exact: rational, order 0, plus 0.5\u00b7\u03b4(t) at t = 0, not drawn");
+  EXPECT_EQ(Plot("Exp(-s)/(s+1)").status, "Exact: delayed rational, order 1, delay 1 s");
+  const std::string numerical = Plot("1/(s*Cosh(Sqrt(s)))").status;
+  EXPECT_EQ(numerical.rfind("Agrees within ", 0), 0u) << numerical;
+  view.method = Method::FivePole;
+  view.autoAmplitude = false;
+  EXPECT_EQ(ViewStatusText(session.SetView(view), session).rfind("Checked by a second method: agrees within ", 0), 0u);
+  EXPECT_EQ(Plot("Exp(-s)/(s+1)").status,
+            "May be off by up to 0.412 near t = 1.05 s: a second inversion method disagrees.  "
+            "The accurate method draws it: View, Method Accurate");
+}
+
 TEST_F(StatusLine, AfterAPlotInTheFrequencyView) {
   ViewSettings frequency;
   frequency.view = ViewKind::Frequency;

@@ -292,7 +292,8 @@ class TForm1Test : public QObject {
     form->Edit1->setText(tapered);
     form->Button1->click();
     QCOMPARE(form->StatusLine->text(),
-             QString("May be off by up to 0.040 near t = 1.30 s: a second inversion method disagrees"));
+             QString("May be off by up to 0.040 near t = 1.30 s: a second inversion method disagrees.  "
+                     "The accurate method draws it: View, Method Accurate"));
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(PixelsOf(form->xmg->Bitmaps[0]), PixelsOf(alone.store.Bitmaps[0]));
 
@@ -954,7 +955,7 @@ class TForm1Test : public QObject {
     QFile csv(folder.filePath("data.csv"));
     QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2 + kPlotSampleCount);
+    QCOMPARE(lines.size(), 2 + kPictureSamples);
     QCOMPARE(lines[0], QString("# Impulse response, span 10 s, method five-pole"));
     QCOMPARE(lines[1], QString("t,\"%1\"").arg(kStartupExpression));
     QVERIFY(dialogs.messages.isEmpty());
