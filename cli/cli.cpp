@@ -27,6 +27,8 @@
 #include "expr/expression.h"
 #include "texts/frequency_text.h"
 #include "texts/structure_lines.h"
+#include "texts/step_metrics_text.h"
+#include "metrics/curve_step_metrics.h"
 #include "laplace/time_grid.h"
 #include "picture_files/file_write.h"
 #include "picture_files/picture_encode.h"
@@ -58,7 +60,7 @@ bool WritesPlots(const CliOptions& options) {
            !options.freqAt.empty();
   }
   return options.output || options.figure || options.samplesPath || options.check || options.scale ||
-         options.structure || options.poles;
+         options.structure || options.poles || options.stepInfo;
 }
 
 // Expressions plotted for nothing: the line that names what writes.
@@ -258,6 +260,12 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       if (plot.check.verdict == Verdict::Inaccurate && plot.sampledAt.method == Method::FivePole) {
         hint(kAccurateMethodHint);
       }
+    }
+    // The step metrics, after the check and before the scale: numbers
+    // about F from the accurate method, whichever method drew it and
+    // whichever response the picture shows.
+    if (const SessionCurve* curve = session.Latest(); options.stepInfo && curve != nullptr) {
+      out << StepInfoLine(CurveStepMetrics(curve->expression, curve->before, *session.LatestStructure()), expression);
     }
     if (options.scale) PrintScale(plot.scale, expression, out);
   }

@@ -134,6 +134,7 @@ constexpr Apply kApply[] = {
     ApplyFlag<&CliOptions::check>,      // Check
     ApplyFlag<&CliOptions::structure>,  // Structure
     ApplyFlag<&CliOptions::poles>,      // Poles
+    ApplyFlag<&CliOptions::stepInfo>,   // StepInfo
     ApplyView,                          // Response
     ApplyView,                          // Span
     ApplyView,                          // Amplitude
@@ -205,6 +206,7 @@ bool CheckStandardOutput(const CliOptions& options, std::string& error) {
       {"--check", options.check},
       {"--structure", options.structure},
       {"--poles", options.poles},
+      {"--step-info", options.stepInfo},
       {"--scale", options.scale},
       {"--freq-info", options.freqInfo},
       {"--freq-at", !options.freqAt.empty()},
@@ -220,9 +222,10 @@ bool CheckStandardOutput(const CliOptions& options, std::string& error) {
 // Options that cannot go together, checked once the whole line is read.
 bool CheckCombinations(const CliOptions& options, std::string& error) {
   if (options.view.view == ViewKind::Frequency) {
-    static constexpr const char* kTimeOnly[] = {"--samples", "--check", "--structure", "--poles", "--run2", "--scale"};
+    static constexpr const char* kTimeOnly[] = {"--samples", "--check", "--structure", "--poles",
+                                                "--step-info", "--run2", "--scale"};
     const bool given[] = {options.samplesPath.has_value(), options.check, options.structure, options.poles,
-                          options.run2, options.scale};
+                          options.stepInfo, options.run2, options.scale};
     for (std::size_t i = 0; i < std::size(given); ++i) {
       if (given[i]) {
         error = std::string(kTimeOnly[i]) + " belongs to the time view, not --view frequency";
@@ -250,7 +253,8 @@ bool CheckCombinations(const CliOptions& options, std::string& error) {
     } lines[] = {{"--check", options.check},
                  {"--scale", options.scale},
                  {"--structure", options.structure},
-                 {"--poles", options.poles}};
+                 {"--poles", options.poles},
+                 {"--step-info", options.stepInfo}};
     for (const auto& l : lines) {
       if (!l.given) continue;
       error = std::string(l.what) + " and --samples - both write to standard output";

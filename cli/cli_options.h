@@ -41,6 +41,7 @@ struct CliOptions {
   bool check = false;
   bool structure = false;
   bool poles = false;
+  bool stepInfo = false;
   bool scale = false;
   bool help = false;
   bool version = false;

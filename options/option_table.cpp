@@ -43,6 +43,14 @@ constexpr OptionSpec kOptions[] = {
      "after each drawn expression with a structure print its poles,\n"
      "pole<TAB>RE<TAB>IM<TAB>EXPRESSION, and for one term its zeros and\n"
      "gain (zero<TAB>RE<TAB>IM, gain<TAB>K<TAB>0)"},
+    {OptionId::StepInfo, nullptr, "--step-info", nullptr, kCli,
+     "after each drawn expression print the metrics of its step response,\n"
+     "FINAL<TAB>RISE<TAB>SETTLING<TAB>OVERSHOOT<TAB>UNDERSHOOT<TAB>PEAK\n"
+     "<TAB>PEAKTIME<TAB>EXPRESSION: final value, 10-90 % rise and 2 %\n"
+     "settling times (s), over- and undershoot (%), largest |value| and\n"
+     "its first time, over all t, from the accurate method whatever\n"
+     "--method and --response; nan where undefined, inf for a peak only\n"
+     "approached"},
     {OptionId::Response, nullptr, "--response", "impulse|step", kBoth,
      "the impulse response f(t) (default) or the step response"},
     {OptionId::Span, nullptr, "--span", "10|auto|VALUE", kBoth,
@@ -78,8 +86,8 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::FreqAt, nullptr, "--freq-at", "W", kCli,
      "per drawn expression print W MAGNITUDE_DB PHASE_DEG EXPRESSION;\n"
      "repeatable.  The --freq-* options need --view frequency, which\n"
-     "takes none of --samples, --check, --structure, --poles, --run2,\n"
-     "--scale"},
+     "takes none of --samples, --check, --structure, --poles,\n"
+     "--step-info, --run2, --scale"},
     {OptionId::Eval, nullptr, "--eval", "TEXT", kCli, "evaluate TEXT and print \"RE IM\"; repeatable, runs before plotting"},
     {OptionId::At, nullptr, "--at", "RE,IM", kCli, "bind s to RE + IM*i before each following --eval"},
     {OptionId::Help, "-h", "--help", nullptr, kBoth, "show this help"},

@@ -30,6 +30,7 @@ enum class OptionId {
   Check,
   Structure,
   Poles,
+  StepInfo,
   Response,
   Span,
   Amplitude,

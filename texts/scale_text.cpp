@@ -46,6 +46,25 @@ std::string TimeText(double t, double span, int decimalsAt10s) {
   return Fixed(t / unit.seconds, decimals) + " " + unit.name;
 }
 
+std::string SignificantNumber(double v, int digits) {
+  if (v == 0) return "0";
+  std::string text = Format("%#.*g", digits, v);
+  std::string exponent;
+  if (const std::size_t e = text.find('e'); e != std::string::npos) {
+    exponent = CompactNumber(std::stod("1" + text.substr(e))).substr(1);  // "e6", "e-5"
+    text.resize(e);
+  }
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text + exponent;
+}
+
+std::string TimeToDigits(double t, double span, int digits) {
+  const TimeUnit* unit = &UnitOf(span);
+  const double inUnit = std::fabs(t) / unit->seconds;
+  if (t != 0 && std::isfinite(t) && (inUnit >= 1e4 || inUnit < 1e-3)) unit = &UnitOf(std::fabs(t));
+  return SignificantNumber(t / unit->seconds, digits) + " " + unit->name;
+}
+
 std::string SpanName(double span) {
   const TimeUnit& unit = UnitOf(span);
   return CompactNumber(span / unit.seconds) + " " + unit.name;

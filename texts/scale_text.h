@@ -16,6 +16,14 @@ namespace tdplot {
 // span holds at least once), with the decimals that a 10 s span shows with
 // decimalsAt10s, one fewer for each further digit of the span in its unit.
 std::string TimeText(double t, double span, int decimalsAt10s);
+// t to `digits` significant places, trailing zeros kept, in the unit of
+// span as TimeText has it ("0.0367 s", "1.60 ms"), or in t's own unit where
+// that one would need an exponent or leading zeros beyond three ("796 ks"
+// under a 5 ms span).
+std::string TimeToDigits(double t, double span, int digits);
+// v to `digits` significant places, trailing zeros kept ("1.60", "60.5",
+// "0.00500"), 0 as "0", an exponent without padding ("1.20e6").
+std::string SignificantNumber(double v, int digits);
 // A span alone, as few digits as it needs: "5 ms", "2.5 s", "10 s".
 std::string SpanName(double span);
 // v with the decimals that a full scale of 1.28 shows with

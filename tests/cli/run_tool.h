@@ -16,10 +16,9 @@ struct CliRun {
   std::string out, err;
 };
 
-inline CliRun RunTool(std::vector<std::string> args) {
+inline CliRun RunTool(const std::vector<std::string>& args) {
   ResetEvaluator();
-  args.insert(args.begin(), "tdplot-cli");
-  std::vector<const char*> argv;
+  std::vector<const char*> argv{"tdplot-cli"};
   for (const std::string& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;
   const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
