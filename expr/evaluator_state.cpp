@@ -13,20 +13,9 @@ const ConstantRecord Constants[ConstantCount] = {
 
 namespace {
 
-constexpr char kAns[] = "ans";
-
-// recordName is terminated and 1 <= length <= MaxNameLength, so no read
-// leaves the record: the loop stops at the record's terminator at the
-// latest, which differs from every character of a name.  Names are short,
-// so a plain loop beats memcmp.
-inline bool NameIs(const char* recordName, const char* name, int length) {
-  for (int i = 0; i < length; ++i) {
-    if (recordName[i] != name[i]) return false;
-  }
-  return recordName[length] == '\0';
-}
-
-int Kept(int length) { return length < MaxNameLength ? length : MaxNameLength; }
+using state_detail::kAns;
+using state_detail::Kept;
+using state_detail::NameIs;
 
 char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -40,34 +29,19 @@ bool NameIsIgnoringCase(const char* recordName, const char* name, int length) {
 
 }  // namespace
 
-bool FindValue(const EvaluatorState& state, const char* name, int length, Complex& value) {
-  length = Kept(length);
-  for (const VariableRecord& record : state.variables) {
-    if (NameIs(record.name, name, length)) {
-      value = record.value;
-      return true;
-    }
-  }
-  if (NameIs(kAns, name, length)) {
-    value = state.ans;
-    return true;
-  }
+namespace state_detail {
+
+const Complex* ConstantOf(const EvaluatorState& state, const char* name, int length) {
+  if (NameIs(kAns, name, length)) return &state.ans;
   for (const ConstantRecord& constant : Constants) {
-    if (NameIs(constant.name, name, length)) {
-      value = constant.value;
-      return true;
-    }
+    if (NameIs(constant.name, name, length)) return &constant.value;
   }
-  return false;
+  return nullptr;
 }
 
 // The effect is that of removing the old record of that name and then
-// filling the free record with the lowest index, done in one pass: the
-// sampler stores "s" before every evaluation, and that record is nearly
-// always the first one with no free record before it, so its value is
-// simply overwritten.
-bool StoreVariable(EvaluatorState& state, const char* name, int length, Complex value) {
-  if (length <= 0) return false;
+// filling the free record with the lowest index, done in one pass.
+bool StoreInFreeRecord(EvaluatorState& state, const char* name, int length, Complex value) {
   const int kept = Kept(length);
   VariableRecord* firstFree = nullptr;
   for (VariableRecord& record : state.variables) {
@@ -88,6 +62,8 @@ bool StoreVariable(EvaluatorState& state, const char* name, int length, Complex 
   firstFree->value = value;
   return true;
 }
+
+}  // namespace state_detail
 
 // An empty name would match the free records, which hold no variable; a
 // name longer than a record holds is no record's name.

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "expr/complex.h"
+#include "expr/fp_order.h"
 
 namespace tdplot {
 
@@ -42,9 +43,13 @@ extern const ConstantRecord Constants[ConstantCount];
 
 // Names are given as name[0..length), 1 <= length; a store keeps the first
 // MaxNameLength characters, lookups and removals compare at most that many.
+// The lookups and the store are defined below: every evaluation of "s" and
+// every sampled point go through them.
 
 // The value of a user variable or constant: true and value set, or false.
 bool FindValue(const EvaluatorState& state, const char* name, int length, Complex& value);
+// Where that value is kept (valid until the state changes), or nullptr.
+const Complex* ValueOf(const EvaluatorState& state, const char* name, int length);
 
 // Stores a user variable: removes the old record of that name, then fills
 // the free record with the lowest index.  False when no record is free
@@ -59,5 +64,77 @@ bool RemoveVariable(EvaluatorState& state, const char* name, int length);
 // first MaxNameLength characters) but for case, or nullptr; an exact match
 // first, as names are looked up.  The text lives as long as the record.
 const char* ValueNameIgnoringCase(const EvaluatorState& state, const char* name, int length);
+
+// ---- Definitions of the lookups ----
+
+namespace state_detail {
+
+inline constexpr char kAns[] = "ans";
+
+inline int Kept(int length) { return length < MaxNameLength ? length : MaxNameLength; }
+
+// recordName is terminated and 1 <= length <= MaxNameLength, so no read
+// leaves the record: the loop stops at the record's terminator at the
+// latest, which differs from every character of a name.  Names are short,
+// so a plain loop beats memcmp.
+inline bool NameIs(const char* recordName, const char* name, int length) {
+  for (int i = 0; i < length; ++i) {
+    if (recordName[i] != name[i]) return false;
+  }
+  return recordName[length] == '\0';
+}
+
+// to = from, part by part: each part is read on its own, so that a value
+// stored a moment ago as two parts (a variable bound to s, a slot the
+// division wrote) is read straight from those stores instead of waiting
+// for them to reach the cache as one.
+inline void CopyParts(Complex& to, const Complex& from) {
+  double re = from.re;
+  double im = from.im;
+  fp_order::Settle(re, im);
+  to.re = re;
+  to.im = im;
+}
+
+// The constants, after the user variables: where the value is kept, or
+// nullptr.
+const Complex* ConstantOf(const EvaluatorState& state, const char* name, int length);
+// The store when the first record of that name has a free record before
+// it, or there is none.
+bool StoreInFreeRecord(EvaluatorState& state, const char* name, int length, Complex value);
+
+}  // namespace state_detail
+
+// Where the value of a user variable or constant is kept, or nullptr.
+inline const Complex* ValueOf(const EvaluatorState& state, const char* name, int length) {
+  length = state_detail::Kept(length);
+  for (const VariableRecord& record : state.variables) {
+    if (state_detail::NameIs(record.name, name, length)) return &record.value;
+  }
+  return state_detail::ConstantOf(state, name, length);
+}
+
+inline bool FindValue(const EvaluatorState& state, const char* name, int length, Complex& value) {
+  const Complex* found = ValueOf(state, name, length);
+  if (found == nullptr) return false;
+  state_detail::CopyParts(value, *found);
+  return true;
+}
+
+// The sampler stores "s" before every evaluation, and that record is
+// nearly always the first one with no free record before it: its value is
+// simply overwritten.
+inline bool StoreVariable(EvaluatorState& state, const char* name, int length, Complex value) {
+  if (length <= 0) return false;
+  const int kept = state_detail::Kept(length);
+  for (VariableRecord& record : state.variables) {
+    if (record.name[0] == '\0') break;
+    if (state_detail::NameIs(record.name, name, kept)) {
+      record.value = value;
+      return true;
+    }
+  }
+  return state_detail::StoreInFreeRecord(state, name, length, value);
+}
 
 }  // namespace tdplot

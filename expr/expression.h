@@ -32,9 +32,11 @@
 // are not handled here (float_traps.h): under RunTrapped they jump out of
 // the evaluation, leaving the result and the state as far as it had got.
 //
-// Evaluation allocates nothing and keeps only plain values on its frames,
-// as code inside a trapped region must.  Parsing allocates; an Expression
-// is built before the trapped region that evaluates it.
+// The tree is what a walker sees (ExpressionNode); for evaluation it is
+// compiled once into a flat program of steps over numbered slots, run in
+// one loop.  Evaluation allocates nothing and keeps only plain values on
+// its frame, as code inside a trapped region must.  Parsing allocates; an
+// Expression is built before the trapped region that evaluates it.
 #pragma once
 
 #include <cstdint>
@@ -139,7 +141,7 @@ class Expression {
  private:
   friend class ExpressionNode;
   friend class ExpressionParser;
-  friend class ExpressionEvaluation;
+  friend class ExpressionProgram;
 
   struct Node {
     NodeKind kind;
@@ -166,10 +168,87 @@ class Expression {
     int offset;  // where a zero divisor is reported
   };
 
+  // One step of the evaluation (expression_program.h).  Steps compute in
+  // an accumulator; `slot` is where computing while parsing kept the value
+  // the step computes (slot 0: the caller's result, which follows it).
+  // A binary operation comes in four kinds, by where its operands are:
+  // ...Pushed, the left one pushed and the right one in the accumulator;
+  // ...Number and ...Variable, the left one in the accumulator and the
+  // right one the step's number (value) or variable (names_[ref], unknown:
+  // StatusUnknownVariable at operandOffset); ...NumberLeft, the left one
+  // the step's number and the right one in the accumulator (a number left
+  // of an operand that must be computed first, in a slot other than 0:
+  // reading it late changes nothing anyone sees).
+  enum class StepKind : std::uint8_t {
+    Number,     // accumulator = value
+    Variable,   // accumulator = names_[ref], or StatusUnknownVariable at offset
+    Push,       // slots[slot] = accumulator: the left operand waits there
+    VariablePowerNumber,  // accumulator = names_[ref] ^ value, as Variable then PowerNumber
+    Negate,
+    AddPushed,
+    AddNumber,
+    AddVariable,
+    AddNumberLeft,
+    SubtractPushed,
+    SubtractNumber,
+    SubtractVariable,
+    SubtractNumberLeft,
+    MultiplyPushed,
+    MultiplyNumber,
+    MultiplyVariable,
+    MultiplyNumberLeft,
+    DividePushed,  // StatusDivideByZero at offset for a divisor of 0+0i
+    DivideNumber,
+    DivideVariable,
+    DivideNumberLeft,
+    RemainderPushed,  // the same
+    RemainderNumber,
+    RemainderVariable,
+    RemainderNumberLeft,
+    PowerPushed,
+    PowerNumber,
+    PowerVariable,
+    PowerNumberLeft,
+    Call,       // FunctionTable[ref] of the accumulator (one argument) or of
+                // slots slot + 1 .. slot + count
+    Assign,     // stores the accumulator in names_[ref], or StatusTooManyVariables at offset
+    Remove,     // removes names_[ref]
+    Fail,       // status ref at offset, after clearing the slot when clearsSlot
+    End,
+  };
+  // What a step that computes a value does with it afterwards.
+  enum After : std::uint8_t {
+    kKeep = 0,
+    kToResult = 1,  // its slot is 0: the result takes it
+    kPush = 2,      // it is a left operand: slots[slot] takes it
+  };
+  struct Step {
+    StepKind kind;
+    std::uint8_t after = kKeep;
+    bool clearsSlot = false;
+    bool isS = false;  // the variable is "s"
+    std::uint8_t count = 0;
+    int slot = 0;
+    int offset = 0;
+    int operandOffset = 0;
+    int ref = 0;
+    Complex value{};
+  };
+
+  // Writes the program of the tree (expression_program.cpp).
+  void Compile();
+
   std::vector<Node> nodes_;
   std::vector<int> operands_;  // the operands of calls and errors, in order
   std::vector<Name> names_;
   int root_ = 0;
+  std::vector<Step> steps_;
+  bool changesVariables_ = false;  // the program stores or removes variables
+  // Where the program's pushed operands wait: working storage kept with
+  // the expression, which is evaluated by one thread, one evaluation at a
+  // time, so that an evaluation keeps nothing but plain values on its
+  // frame.
+  mutable std::vector<Complex> slots_;
   // The parser's working stack, kept so that parsing again allocates
   // nothing; empty between parses.
   std::vector<Pending> pending_;

@@ -1,5 +1,6 @@
 #include "expr/expression_function.h"
 
+#include "expr/expression_program.h"
 #include "expr/float_traps.h"
 
 namespace tdplot {
@@ -7,7 +8,7 @@ namespace tdplot {
 Complex ExpressionFunction::operator()(Complex s) const {
   StoreVariable(*state, "s", 1, s);
   int offset = 0;
-  const int status = expression->Evaluate(*state, *value, offset);
+  const int status = ExpressionProgram::Run(*expression, *state, *value, offset, &s);
   if (status != StatusOk && InsideTrappedRegion()) {
     if (failure != nullptr) *failure = {.status = status, .offset = offset};
     AbortTrapped();

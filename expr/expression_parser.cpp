@@ -446,6 +446,9 @@ class ExpressionParser {
   std::vector<Expression::Pending>& pending_ = e_.pending_;
 };
 
-void Expression::Parse(const char* text) { ExpressionParser(*this).ParseText(text); }
+void Expression::Parse(const char* text) {
+  ExpressionParser(*this).ParseText(text);
+  Compile();
+}
 
 }  // namespace tdplot

@@ -39,6 +39,11 @@ inline void Settle(double& a, double& b, double& c) {
 inline void Settle(double& a, double& b, double& c, double& d) {
   asm volatile("" : "+" TDPLOT_FP_REG(a), "+" TDPLOT_FP_REG(b), "+" TDPLOT_FP_REG(c), "+" TDPLOT_FP_REG(d));
 }
+// a and b as if freshly computed after every store before this point: the
+// stores are made before anything computed from a or b afterwards.
+inline void AfterStores(double& a, double& b) {
+  asm volatile("" : "+" TDPLOT_FP_REG(a), "+" TDPLOT_FP_REG(b) : : "memory");
+}
 // v, taken to depend on prior: an operation on the result starts only
 // after prior is computed.
 inline double After(double prior, double v) {
@@ -62,6 +67,7 @@ inline void Pin(double&) {}
 inline void Settle(double&, double&) {}
 inline void Settle(double&, double&, double&) {}
 inline void Settle(double&, double&, double&, double&) {}
+inline void AfterStores(double&, double&) {}
 inline double After(double, double v) { return v; }
 inline double AfterToken(unsigned, double v) { return v; }
 inline unsigned TokenAfter(double, unsigned token) { return token; }

@@ -33,6 +33,12 @@ struct TransferFunction {
 
 static_assert(std::is_trivially_copyable_v<TransferFunction> && std::is_trivially_destructible_v<TransferFunction>);
 
+// A plain function known when compiling: the call goes straight to it.
+template <Complex (*f)(Complex)>
+TransferFunction FunctionOf() {
+  return {[](const void*, Complex s) { return f(s); }, nullptr};
+}
+
 // An object's `Complex operator()(Complex) const` as a transfer function;
 // the object must outlive it.
 template <typename Object>

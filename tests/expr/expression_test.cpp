@@ -157,6 +157,9 @@ TEST(ExpressionTest, TrickyTextsAsTheReference) {
       {Start::Fresh, "3+Sin(1,,2)", StatusMissingArgument, 8},
       {Start::Fresh, "3*(", StatusSyntaxError, 2},
       {Start::Fresh, "3*()", StatusMissingArgument, 3},
+      {Start::Fresh, "1+2*(3+q)", StatusUnknownVariable, 7},  // the 2 waits unseen, the 1 is in the result
+      {Start::WithS, "1+2/(s-s)*q", StatusDivideByZero, 9},
+      {Start::Fresh, "1+2^(1e308*10)", -1, kUntouched, CommandFault::Overflow},
       // Assignments and removals mid-text stay whatever comes after them.
       {Start::Fresh, "(x=5)+q", StatusUnknownVariable, 6},
       {Start::Fresh, "x=5+q", StatusUnknownVariable, 4},
@@ -226,6 +229,31 @@ TEST(ExpressionTest, NestingLimitAsTheReference) {
   for (const std::string& text : {deepest, "(" + deepest + ")", "q+(" + deepest + ")", calls, "1/0+" + calls, powers,
                                   "(x=3)+" + powers, std::string(MaxNestingDepth + 1, '(') + ")"}) {
     ExpectSameAsReference(text, {});
+  }
+}
+
+// Every operation with special operands in every form the evaluation takes
+// them (a variable, a computed operand, in the result's slot or another),
+// with the faults and the partial results they leave: the special values of
+// the arithmetic's own test, bound to a and b.
+TEST(ExpressionTest, SpecialOperandsAsTheReference) {
+  constexpr double kParts[] = {0.0, -0.0, 1.0, -1.0, 1e308, 5e-324, kInf, -kInf, kNaN};
+  const char* const kTexts[] = {"a/b",   "a/(b*1)", "2+a/b", "a*b", "(a*1)*(b*1)", "a+b", "a-b",
+                                "a%b",   "a^b",     "a^2",   "-a",  "Sqrt(a)",     "(c=a/b)+c"};
+  int failures = 0;
+  for (const double ar : kParts) {
+    for (const double ai : kParts) {
+      for (const double br : kParts) {
+        for (const double bi : kParts) {
+          const EvaluatorState start = StateWith({{"a", Complex(ar, ai)}, {"b", Complex(br, bi)}});
+          for (const char* text : kTexts) {
+            const bool before = ::testing::Test::HasFailure();
+            ExpectSameAsReference(text, start);
+            if (!before && ::testing::Test::HasFailure() && ++failures >= 10) return;
+          }
+        }
+      }
+    }
   }
 }
 
