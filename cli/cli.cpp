@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "figure/figure_file.h"
+#include "figure/session_figure.h"
 #include "frequency_view/frequency_plots.h"
 #include "time_view/messages.h"
 #include "time_view/plot_area.h"
@@ -47,16 +49,18 @@ constexpr const char* kAccurateMethodHint = "--method accurate draws it";
 
 // Nothing to do: no text to plot or evaluate, and no picture to write.
 bool HasWork(const CliOptions& options) {
-  return !options.expressions.empty() || !options.evaluations.empty() || options.run2 || options.output;
+  return !options.expressions.empty() || !options.evaluations.empty() || options.run2 || options.output ||
+         options.figure;
 }
 
 // Whether anything that plotting computes reaches a file or the output.
 bool WritesPlots(const CliOptions& options) {
   if (options.view.view == ViewKind::Frequency) {
-    return options.output || options.freqSamplesPath || options.freqInfo || !options.freqAt.empty();
+    return options.output || options.figure || options.freqSamplesPath || options.freqInfo ||
+           !options.freqAt.empty();
   }
-  return options.output || options.samplesPath || options.check || options.scale || options.structure ||
-         options.poles || options.stepInfo;
+  return options.output || options.figure || options.samplesPath || options.check || options.scale ||
+         options.structure || options.poles || options.stepInfo;
 }
 
 // Expressions plotted for nothing: the line that names what writes.
@@ -132,6 +136,17 @@ bool WritePicture(const CliOptions& options, const IndexedBitmap& picture, std::
   return WriteBytes(*options.output, encoded.bytes, out, err);
 }
 
+// The figure of the view shown, as the session has it after all plotting.
+bool WriteFigureFile(const CliOptions& options, const PlotSession& session, std::ostream& out, std::ostream& err) {
+  const FigureBytes figure = WriteFigure(FigureOfSession(session, options.view.colourCurves), options.figureFormat,
+                                         options.figureSize);
+  if (!figure.error.empty()) {
+    err << "tdplot-cli: " << figure.error << "\n";
+    return false;
+  }
+  return WriteBytes(*options.figure, figure.bytes, out, err);
+}
+
 // The frequency view: every expression plotted through the session (so
 // that variables carry over as in the window), then the lines and files,
 // all describing the frequency picture as it ends up.
@@ -164,6 +179,7 @@ int RunFrequencyView(const CliOptions& options, PlotSession& session, const Inde
   int status = failed ? 1 : 0;
   if (options.freqSamplesPath && !WriteText(*options.freqSamplesPath, csv, out, err)) status = 2;
   if (options.output && !WritePicture(options, picture, out, err)) status = 2;
+  if (options.figure && !WriteFigureFile(options, session, out, err)) status = 2;
   return status;
 }
 
@@ -262,6 +278,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   int status = failed ? 1 : 0;
   if (options.samplesPath && !WriteText(*options.samplesPath, csv, out, err)) status = 2;
   if (options.output && !WritePicture(options, store.Bitmaps[0], out, err)) status = 2;
+  if (options.figure && !WriteFigureFile(options, session, out, err)) status = 2;
   return status;
 }
 

@@ -40,11 +40,31 @@ bool ApplyOutput(Reading& r, const GivenOption& given, std::string& error) {
   return true;
 }
 
-bool ApplyFormat(Reading& r, const GivenOption& given, std::string& error) {
-  r.options.formatOption = PictureFormatOfName(given.value);
-  if (r.options.formatOption) return true;
-  error = "--format: '" + given.value + "' is not a picture format: use png, jpeg or pgm";
+// Which output the format is for is known once the whole line is read
+// (CheckFormats).
+bool ApplyFormat(Reading& r, const GivenOption& given, std::string&) {
+  r.options.formatName = given.value;
+  return true;
+}
+
+bool ApplyFigure(Reading& r, const GivenOption& given, std::string& error) {
+  r.options.figure = given.value;
+  if (given.value == "-") return true;  // the format comes from --format
+  if (FigureFormatOfPath(given.value, r.options.figureFormat, error)) return true;
+  error = "--figure: " + error;
   return false;
+}
+
+bool ApplyFigureSize(Reading& r, const GivenOption& given, std::string& error) {
+  r.options.figureSizeGiven = true;
+  if (ParseFigureSize(given.value, r.options.figureSize, error)) return true;
+  error = "--figure-size: " + error;
+  return false;
+}
+
+bool ApplyColour(Reading& r, const GivenOption&, std::string&) {
+  r.options.view.colourCurves = true;
+  return true;
 }
 
 bool ApplySamples(Reading& r, const GivenOption& given, std::string&) {
@@ -106,6 +126,9 @@ bool ApplyFreqAt(Reading& r, const GivenOption& given, std::string& error) {
 constexpr Apply kApply[] = {
     ApplyOutput,                        // Output
     ApplyFormat,                        // Format
+    ApplyFigure,                        // Figure
+    ApplyFigureSize,                    // FigureSize
+    ApplyColour,                        // Colour
     ApplyFlag<&CliOptions::run2>,       // Run2
     ApplySamples,                       // Samples
     ApplyFlag<&CliOptions::check>,      // Check
@@ -130,30 +153,49 @@ constexpr Apply kApply[] = {
 };
 static_assert(std::size(kApply) == static_cast<std::size_t>(OptionId::Version) + 1, "one entry per option");
 
-// The picture on standard output takes its format from --format alone; a
-// file takes it from its ending, and a --format beside it must agree.
-bool CheckPictureFormat(CliOptions& options, std::string& error) {
-  if (!options.formatOption) {
-    if (options.output != "-") return true;
-    error = "-o - needs --format png, jpeg or pgm";
+// What goes to standard output, "-o -" or "--figure -", takes its format
+// from --format alone; a picture file takes it from its ending, and a
+// --format beside it must agree.
+bool CheckFormats(CliOptions& options, std::string& error) {
+  const bool pictureOut = options.output == "-";
+  const bool figureOut = options.figure == "-";
+  if (pictureOut && figureOut) {
+    error = "-o - and --figure - both write to standard output";
+    return false;
+  }
+  if (!options.formatName) {
+    if (pictureOut) error = "-o - needs --format png, jpeg or pgm";
+    if (figureOut) error = "--figure - needs --format png, svg or pdf";
+    return !pictureOut && !figureOut;
+  }
+  const std::string& name = *options.formatName;
+  if (figureOut) {
+    if (ParseFigureFormat(name, options.figureFormat, error)) return true;
+    error = "--format: '" + name + "' is not a figure format: use png, svg or pdf";
+    return false;
+  }
+  const std::optional<PictureFormat> format = PictureFormatOfName(name);
+  if (!format && (pictureOut || options.output)) {
+    error = "--format: '" + name + "' is not a picture format: use png, jpeg or pgm";
     return false;
   }
   if (!options.output) {
-    error = "--format needs -o - (a file's ending names its format)";
+    error = "--format needs -o - or --figure - (a file's ending names its format)";
     return false;
   }
-  if (options.output == "-") {
-    options.format = *options.formatOption;
+  if (pictureOut) {
+    options.format = *format;
     return true;
   }
-  if (*options.formatOption == options.format) return true;
+  if (*format == options.format) return true;
   error = "--format disagrees with the ending of '" + *options.output + "'";
   return false;
 }
 
-// The picture on standard output shares it with nothing else.
+// The picture or figure on standard output shares it with nothing else.
 bool CheckStandardOutput(const CliOptions& options, std::string& error) {
-  if (options.output != "-") return true;
+  const char* const writer = options.output == "-" ? "-o -" : options.figure == "-" ? "--figure -" : nullptr;
+  if (writer == nullptr) return true;
   const struct {
     const char* what;
     bool given;
@@ -171,7 +213,7 @@ bool CheckStandardOutput(const CliOptions& options, std::string& error) {
   };
   for (const auto& w : writers) {
     if (!w.given) continue;
-    error = std::string("-o - and ") + w.what + " both write to standard output";
+    error = std::string(writer) + " and " + w.what + " both write to standard output";
     return false;
   }
   return true;
@@ -196,6 +238,10 @@ bool CheckCombinations(const CliOptions& options, std::string& error) {
     }
   } else if (options.frequencyOption) {
     error = *options.frequencyOption + " needs --view frequency";
+    return false;
+  }
+  if (options.figureSizeGiven && !options.figure) {
+    error = "--figure-size needs --figure FILE";
     return false;
   }
   // The lines after each expression and the CSV would share standard
@@ -242,8 +288,7 @@ bool ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std
   for (const GivenOption& given : line.options) {
     if (!kApply[static_cast<std::size_t>(given.spec->id)](reading, given, error)) return false;
   }
-  return CheckCombinations(options, error) && CheckPictureFormat(options, error) &&
-         CheckStandardOutput(options, error);
+  return CheckCombinations(options, error) && CheckFormats(options, error) && CheckStandardOutput(options, error);
 }
 
 }  // namespace tdplot

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "expr/complex.h"
+#include "figure/figure_file.h"
 #include "options/view_settings.h"
 #include "picture_files/picture_encode.h"
 
@@ -22,7 +23,13 @@ struct CliOptions {
   std::vector<CliEvaluation> evaluations;
   std::optional<std::string> output;
   PictureFormat format = PictureFormat::Png;
-  std::optional<PictureFormat> formatOption;  // --format, for -o -
+  std::optional<std::string> formatName;  // --format, for -o - or --figure -
+  // --figure: its path and format (from the ending, or --format for "-"),
+  // and its size.
+  std::optional<std::string> figure;
+  FigureFormat figureFormat = FigureFormat::Png;
+  FigureSize figureSize;
+  bool figureSizeGiven = false;
   std::optional<std::string> samplesPath;
   ViewSettings view;
   // The frequency view's outputs.

@@ -9,18 +9,17 @@ constexpr std::uint32_t kWidth = kFrequencyColumns;
 constexpr std::uint32_t kHeight = 256;
 constexpr int kFineGrid = 2;
 constexpr int kFrame = 10;
-constexpr int kCurve = 14;
 // The magnitude pane's rows 128..255 and the phase pane's 0..128.
 constexpr std::uint32_t kMagnitudeRows = kHeight - kPaneSplitRow;
 constexpr std::uint32_t kPhaseRows = kPaneSplitRow + 1;
 
 template <typename RowOfValue>
 void DrawPane(RowTable paneRows, std::uint32_t paneHeight, std::int64_t paneBottom, const double* values,
-              RowOfValue rowOf) {
+              RowOfValue rowOf, int index) {
   for (int x = 0; x + 1 < kFrequencyColumns; ++x) {
     if (!std::isfinite(values[x]) || !std::isfinite(values[x + 1])) continue;
     DrawLineClipped(paneRows, kWidth, paneHeight, x, rowOf(values[x]) - paneBottom, x + 1,
-                    rowOf(values[x + 1]) - paneBottom, kCurve);
+                    rowOf(values[x + 1]) - paneBottom, index);
   }
 }
 
@@ -46,10 +45,10 @@ void ClearFrequencyPicture(RowTable rows, const FrequencyRange& range) {
   DrawGrid(rows, kHeight, kWidth, 2, 3, kFrame);
 }
 
-void DrawFrequencyCurve(RowTable rows, const FrequencyAxes& axes, const FrequencyColumns& columns) {
+void DrawFrequencyCurve(RowTable rows, const FrequencyAxes& axes, const FrequencyColumns& columns, int index) {
   DrawPane(rows + kPaneSplitRow, kMagnitudeRows, kPaneSplitRow, columns.db,
-           [&axes](double db) { return MagnitudeRow(axes.magnitude, db); });
-  DrawPane(rows, kPhaseRows, 0, columns.phase, [&axes](double deg) { return PhaseRow(axes.phase, deg); });
+           [&axes](double db) { return MagnitudeRow(axes.magnitude, db); }, index);
+  DrawPane(rows, kPhaseRows, 0, columns.phase, [&axes](double deg) { return PhaseRow(axes.phase, deg); }, index);
 }
 
 Extremes MagnitudeExtremes(const FrequencyColumns& columns) {

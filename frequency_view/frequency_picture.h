@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frequency_view/frequency_axes.h"
+#include "time_view/plot_area.h"
 #include "frequency/frequency_columns.h"
 #include "ximage3/raster.h"
 
@@ -19,10 +20,12 @@ int DecadeColumns(const FrequencyRange& range, int (&columns)[16]);
 // bold row 128 in index 10.
 void ClearFrequencyPicture(RowTable rows, const FrequencyRange& range);
 
-// Magnitude and phase of one curve in index 14, consecutive columns joined
+// Magnitude and phase of one curve in index 14 (or the curve's own index
+// when the curves are told apart, plot_area.h), consecutive columns joined
 // as DrawLine joins them, nothing drawn outside its pane, a missing value
 // breaking the curve.
-void DrawFrequencyCurve(RowTable rows, const FrequencyAxes& axes, const FrequencyColumns& columns);
+void DrawFrequencyCurve(RowTable rows, const FrequencyAxes& axes, const FrequencyColumns& columns,
+                        int index = kCurveIndex);
 
 // The extremes a curve puts on each scale.
 Extremes MagnitudeExtremes(const FrequencyColumns& columns);

@@ -86,7 +86,10 @@ void FrequencyPlots::Render() {
   }
   axes_ = ChooseAxes(magnitude, phase);
   ClearFrequencyPicture(Rows(), range_);
-  for (const auto& curve : curves_) DrawFrequencyCurve(Rows(), axes_, curve->columns);
+  for (std::size_t k = 0; k < curves_.size(); ++k) {
+    DrawFrequencyCurve(Rows(), axes_, curves_[k]->columns,
+                       colour_ ? CurveColourIndex(static_cast<int>(k)) : kCurveIndex);
+  }
 }
 
 void FrequencyPlots::Clear() {
@@ -148,6 +151,11 @@ void FrequencyPlots::SetSettings(const FrequencySettings& settings) {
   settings_ = settings;
   range_ = curves_.empty() && settings_.autoRange ? FrequencyRange{-1, 1, settings_.unit} : RangeFor(nullptr);
   for (const auto& curve : curves_) Fit(*curve, range_);
+  Render();
+}
+
+void FrequencyPlots::SetColourCurves(bool colour) {
+  colour_ = colour;
   Render();
 }
 

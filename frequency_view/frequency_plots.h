@@ -69,6 +69,10 @@ class FrequencyPlots {
   FrequencyPlotReport Plot(std::string_view text, const EvaluatorState& variables);
   // Redraws every curve at new settings.
   void SetSettings(const FrequencySettings& settings);
+  // Draws curve k since Clear in its own palette index (CurveColourIndex)
+  // or every curve in the one yellow, and redraws.
+  void SetColourCurves(bool colour);
+  bool ColourCurves() const { return colour_; }
   // Magnitude and phase of a curve at w (rad/s), by the phase convention
   // that does not depend on the range.
   FrequencyValue ValueAt(const FrequencyCurve& curve, double w) const;
@@ -83,6 +87,7 @@ class FrequencyPlots {
   XImage3Store& store_;
   int bitmap_;
   FrequencySettings settings_;
+  bool colour_ = false;
   FrequencyRange range_;
   FrequencyAxes axes_;
   std::vector<std::unique_ptr<FrequencyCurve>> curves_;

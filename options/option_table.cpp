@@ -13,7 +13,19 @@ constexpr OptionSpec kOptions[] = {
     {OptionId::Output, "-o", "--output", "FILE", kCli,
      "write the picture: .jpg/.jpeg (as Save Image), .png, .pgm;\n"
      "- writes it to standard output in the --format given"},
-    {OptionId::Format, nullptr, "--format", "png|jpeg|pgm", kCli, "the picture's format for -o - (standard output)"},
+    {OptionId::Format, nullptr, "--format", "png|jpeg|pgm|svg|pdf", kCli,
+     "the format on standard output: png, jpeg or pgm for -o -;\n"
+     "png, svg or pdf for --figure -"},
+    {OptionId::Figure, nullptr, "--figure", "FILE", kCli,
+     "write a figure of the view for reports: axes with units, grid,\n"
+     "title, legend; .png, .svg or .pdf; - writes it to standard output\n"
+     "in the --format given"},
+    {OptionId::FigureSize, nullptr, "--figure-size", "WxH", kCli,
+     "the figure's size: pixels for PNG, points for SVG and PDF\n"
+     "(default 800x500; 200x120 up to 8000x8000)"},
+    {OptionId::Colour, nullptr, "--colour", nullptr, kCli,
+     "each curve in a colour of its own, in the picture (-o) and the\n"
+     "figure (which then has no line styles)"},
     {OptionId::Run2, nullptr, "--run2", nullptr, kCli, "draw the coefficient-solver example after the expressions"},
     {OptionId::Samples, nullptr, "--samples", "FILE", kCli,
      "write the plotted samples as CSV (expression,k,t,f); - is stdout"},

@@ -22,6 +22,9 @@ enum class Program : unsigned { Window = 1, Cli = 2 };
 enum class OptionId {
   Output,
   Format,
+  Figure,
+  FigureSize,
+  Colour,
   Run2,
   Samples,
   Check,

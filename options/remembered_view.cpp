@@ -9,6 +9,15 @@ namespace {
 
 std::string Exact(double v) { return Format("%.17g", v); }
 
+// A flag on the command line, so it has words of its own here.
+constexpr const char* kColourCurvesKey = "colour-curves";
+
+bool ReadColourCurves(const std::string& value, ViewSettings& view) {
+  if (value != "on" && value != "off") return false;
+  view.colourCurves = value == "on";
+  return true;
+}
+
 }  // namespace
 
 std::string FrequencyRangeText(const FrequencySettings& frequency) {
@@ -29,12 +38,17 @@ std::vector<SettingEntry> RememberedEntries(const ViewSettings& view) {
       {"view", view.view == ViewKind::Frequency ? "frequency" : "time"},
       {"freq-unit", UnitName(view.frequency.unit)},
       {"freq-range", FrequencyRangeText(view.frequency)},
+      {kColourCurvesKey, view.colourCurves ? "on" : "off"},
   };
 }
 
 bool ViewFromEntries(const std::vector<SettingEntry>& entries, ViewSettings& view) {
   ViewSettings read;
   for (const SettingEntry& entry : entries) {
+    if (entry.key == kColourCurvesKey) {
+      if (!ReadColourCurves(entry.value, read)) return false;
+      continue;
+    }
     const std::string option = "--" + entry.key;
     if (!IsViewOption(option)) continue;
     std::string error;

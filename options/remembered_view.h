@@ -2,7 +2,9 @@
 // per setting, named after its command-line option without the dashes and
 // written in that option's own words ("span" = "0.005", "amplitude" =
 // "auto", "freq-range" = "1, 1000 Hz"), so that the file reads like a
-// command line and is read back by the same parsers.
+// command line and is read back by the same parsers.  The View menu's
+// Colour Curves (tdplot-cli's flag --colour) is "colour-curves" = "on" or
+// "off".
 #pragma once
 
 #include <string>

@@ -13,6 +13,7 @@ struct ChoiceRule {
   Apply apply;       // nullptr for a typed choice
   ApplyTyped typed;  // nullptr for a direct one
   Ticked ticked;     // nullptr for an item without a tick
+  bool toggle = false;  // ticked on its own, not one of a radio group
 };
 
 // Indexed by ViewChoice.
@@ -58,6 +59,9 @@ constexpr ChoiceRule kRules[] = {
      [](const ViewSettings& s) { return s.method == Method::FivePole; }},
     {[](ViewSettings& s) { s.method = Method::Accurate; }, nullptr,
      [](const ViewSettings& s) { return s.method == Method::Accurate; }},
+    // Colour Curves
+    {[](ViewSettings& s) { s.colourCurves = !s.colourCurves; }, nullptr,
+     [](const ViewSettings& s) { return s.colourCurves; }, true},
     // Reset View
     {[](ViewSettings& s) { s = ViewSettings{}; }, nullptr, nullptr},
 };
@@ -82,7 +86,9 @@ bool ApplyTypedChoice(ViewChoice choice, std::string_view text, ViewSettings& se
   return true;
 }
 
-bool IsRadioChoice(ViewChoice choice) { return RuleOf(choice).ticked != nullptr; }
+bool IsRadioChoice(ViewChoice choice) { return RuleOf(choice).ticked != nullptr && !RuleOf(choice).toggle; }
+
+bool IsToggleChoice(ViewChoice choice) { return RuleOf(choice).toggle; }
 
 bool IsTicked(ViewChoice choice, const ViewSettings& settings) {
   const Ticked ticked = RuleOf(choice).ticked;

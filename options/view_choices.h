@@ -14,7 +14,8 @@ namespace tdplot {
 
 // In menu order.  Each radio group (response, span, amplitude, view shown,
 // frequency unit, frequency range, method) has exactly one ticked choice;
-// Reset View, back to the defaults, belongs to none.
+// Colour Curves is ticked alone, on and off by turns; Reset View, back to
+// the defaults, belongs to none.
 enum class ViewChoice {
   ImpulseResponse,
   StepResponse,
@@ -32,6 +33,7 @@ enum class ViewChoice {
   FrequencyRangeOther,
   MethodFivePole,
   MethodAccurate,
+  ColourCurves,
   ResetView,
 };
 inline constexpr int kViewChoiceCount = static_cast<int>(ViewChoice::ResetView) + 1;
@@ -51,8 +53,11 @@ bool ApplyTypedChoice(ViewChoice choice, std::string_view text, ViewSettings& se
 
 // Whether the choice is a radio item, one of a group that the menu ticks.
 bool IsRadioChoice(ViewChoice choice);
-// Whether the menu ticks choice at settings (never a choice that is no
-// radio item).
+// Whether the choice is an item ticked on its own, which each choosing
+// turns on or off.
+bool IsToggleChoice(ViewChoice choice);
+// Whether the menu ticks choice at settings (never a choice that is
+// neither a radio item nor a toggle).
 bool IsTicked(ViewChoice choice, const ViewSettings& settings);
 
 }  // namespace tdplot

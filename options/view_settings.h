@@ -54,6 +54,9 @@ struct ViewSettings {
   ViewKind view = ViewKind::Time;
   FrequencySettings frequency;
   Method method = Method::FivePole;
+  // Each curve since Clear in a colour of its own (and a legend beside the
+  // picture) rather than all in the picture's yellow.
+  bool colourCurves = false;
 
   bool operator==(const ViewSettings&) const = default;
 };

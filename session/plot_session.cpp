@@ -5,6 +5,7 @@
 #include "accurate/exact_span.h"
 #include "accurate/numerical_span.h"
 #include "expr/expression_function.h"
+#include "figure/figure_colours.h"
 #include "session/constant_transfer.h"
 #include "time_view/accurate_sampling.h"
 #include "time_view/check_command.h"
@@ -26,7 +27,15 @@ bool SameSampling(const PlotScale& a, const PlotScale& b) {
 // The settings that shape the time picture.
 bool SameTimeView(const ViewSettings& a, const ViewSettings& b) {
   return a.response == b.response && a.autoSpan == b.autoSpan && a.span == b.span &&
-         a.autoAmplitude == b.autoAmplitude && a.fullScale == b.fullScale && a.method == b.method;
+         a.autoAmplitude == b.autoAmplitude && a.fullScale == b.fullScale && a.method == b.method &&
+         a.colourCurves == b.colourCurves;
+}
+
+// The curve colours that read on the pictures' black.
+std::vector<RgbColour> PictureCurveColours() {
+  std::vector<RgbColour> colours;
+  for (const Rgb& c : CurveColours(FigureBackground::Black)) colours.push_back({c.red, c.green, c.blue});
+  return colours;
 }
 
 const CurveStructure& StructureOf(SessionCurve& curve) {
@@ -146,11 +155,14 @@ double PlotSession::AutoFullScale(const PlotScale& scale, const SessionCurve* ex
   return fullScale;
 }
 
-void PlotSession::Show(SessionCurve& curve, bool justSampled) {
+int PlotSession::CurveIndexOf(int i) const { return settings_.colourCurves ? CurveColourIndex(i) : kCurveIndex; }
+
+void PlotSession::Show(int i, bool justSampled) {
+  SessionCurve& curve = *curves_[static_cast<std::size_t>(i)];
   curve.outcome = curve.sampling.sampled ? FitToScale(curve.samples, scale_) : curve.sampling;
   curve.shown = curve.outcome.kind == PlotOutcome::Drawn;
   if (!curve.shown) return;
-  DrawCurve(Rows(), scale_, curve.samples);
+  DrawCurve(Rows(), scale_, curve.samples, CurveIndexOf(i));
   if (curve.exact) {
     curve.check = ExactCheck(curve.mismatch);
     return;
@@ -178,7 +190,7 @@ void PlotSession::Render(std::vector<LeftOutCurve>& leftOut) {
       leftOut.push_back({curve.text, curve.outcome.message});
       continue;
     }
-    Show(curve, SampleAt(curve, scale_));
+    Show(item, SampleAt(curve, scale_));
     if (!curve.shown) leftOut.push_back({curve.text, curve.outcome.message});
   }
 }
@@ -247,7 +259,7 @@ PlotReport PlotSession::Plot(std::string_view text) {
   if (target == scale_) {
     // The view stays: the new curve goes over the picture as it is, which
     // is what a redraw of everything would give.
-    Show(added, true);
+    Show(latest_, true);
   } else {
     scale_ = target;
     Render(report.leftOut);
@@ -265,6 +277,10 @@ PlotReport PlotSession::Plot(std::string_view text) {
 ViewReport PlotSession::SetView(const ViewSettings& settings) {
   ViewReport report;
   const bool frequencyChanged = !(settings.frequency == settings_.frequency);
+  if (settings.colourCurves != settings_.colourCurves) {
+    SetCurvePalette(store_, settings.colourCurves ? PictureCurveColours() : std::vector<RgbColour>{});
+    if (frequency_) frequency_->SetColourCurves(settings.colourCurves);
+  }
   if (frequency_ && frequencyChanged) frequency_->SetSettings(settings.frequency);
   if (SameTimeView(settings, settings_) && (frequencyChanged || settings.view != settings_.view)) {
     settings_ = settings;

@@ -23,6 +23,12 @@
 // accurate one a curve's structure is analysed once, from the variables
 // before its Plot (structure/structure_analysis.h), when first needed, and
 // its samples come from time_view/accurate_sampling.h.
+//
+// With Colour Curves (ViewSettings::colourCurves) curve k since Clear is
+// drawn in palette index CurveColourIndex(k) of both pictures, and the
+// session writes the colours of figure_colours.h (those for a black
+// background) into those entries; without it they stay zero, so that the
+// palette is the one the pictures have always had.
 #pragma once
 
 #include <cmath>
@@ -126,7 +132,15 @@ class PlotSession {
   // The latest curve drawn by Plot, or nullptr (after Clear, or when a
   // view left it out).
   const SessionCurve* Latest() const;
+  // Every curve since Clear that Plot drew, in plotting order, whether the
+  // view shows it now or not (shown), with its text, its samples (at
+  // sampledAt, which is the session's scale for every curve the view
+  // holds) and its check.
   int CurveCount() const { return static_cast<int>(curves_.size()); }
+  const SessionCurve& Curve(int i) const { return *curves_[static_cast<std::size_t>(i)]; }
+  // The palette index curve i is drawn in: its own under Colour Curves
+  // (CurveColourIndex), else the one yellow.
+  int CurveIndexOf(int i) const;
   // The frequency view, or nullptr when the session does not keep one.
   const FrequencyPlots* Frequency() const { return frequency_.get(); }
   // The user's variables and "ans", as the Plots so far left them; the
@@ -178,9 +192,9 @@ class PlotSession {
   void Sample(SessionCurve& curve, EvaluatorState& state, const PlotScale& scale);
   // The full scale of Auto amplitude over every curve sampled at scale.
   double AutoFullScale(const PlotScale& scale, const SessionCurve* extra) const;
-  // Fits, draws and checks one curve at scale_; justSampled: its check
+  // Fits, draws and checks curve i at scale_; justSampled: its check
   // follows its sampling and starts from the variables that left.
-  void Show(SessionCurve& curve, bool justSampled);
+  void Show(int i, bool justSampled);
   void Render(std::vector<LeftOutCurve>& leftOut);
 
   XImage3Store& store_;

@@ -31,14 +31,7 @@ std::string PoleText(Complex p) {
   return CompactNumber(p.re) + " \u00b1 " + CompactNumber(std::fabs(p.im)) + "i";
 }
 
-// δ(t), δ'(t), δ''(t), δ^(3)(t), shifted to its time.
-std::string ImpulseText(const Impulse& impulse) {
-  static constexpr const char* kPrimes[] = {"", "'", "''"};
-  const std::string order =
-      impulse.derivative < 3 ? kPrimes[impulse.derivative] : "^(" + std::to_string(impulse.derivative) + ")";
-  const std::string argument = impulse.time == 0 ? "t" : "t - " + CompactNumber(impulse.time);
-  return CompactNumber(impulse.weight) + "\u00b7\u03b4" + order + "(" + argument + ") at t = " + Seconds(impulse.time);
-}
+std::string ImpulseText(const Impulse& impulse) { return ImpulseLabel(impulse) + " at t = " + Seconds(impulse.time); }
 
 std::string ImpulsesText(const std::vector<Impulse>& impulses) {
   std::vector<std::string> named;
@@ -61,6 +54,14 @@ std::string RoundedUp(double deviation) {
 }
 
 }  // namespace
+
+std::string ImpulseLabel(const Impulse& impulse) {
+  static constexpr const char* kPrimes[] = {"", "'", "''"};
+  const std::string order =
+      impulse.derivative < 3 ? kPrimes[impulse.derivative] : "^(" + std::to_string(impulse.derivative) + ")";
+  const std::string argument = impulse.time == 0 ? "t" : "t - " + CompactNumber(impulse.time);
+  return CompactNumber(impulse.weight) + "\u00b7\u03b4" + order + "(" + argument + ")";
+}
 
 std::string ExactText(const CurveStructure& structure, Response response) {
   const Structure& f = structure.analysis.structure;

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "accurate/response_split.h"
 #include "laplace/curve_check.h"
 #include "laplace/response.h"
 #include "session/plot_session.h"
@@ -32,5 +33,7 @@ std::string ExactText(const CurveStructure& structure, Response response);
 std::string NumericalVerdictText(const CurveCheck& check, const PlotScale& scale);
 // After an inaccurate five-pole verdict.
 std::string AccurateMethodHintText();
+// One impulse as a figure labels it: "1·δ(t)", "-2·δ'(t - 1)".
+std::string ImpulseLabel(const Impulse& impulse);
 
 }  // namespace tdplot

@@ -1,7 +1,9 @@
 #include "texts/status_line.h"
 
+#include <cctype>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "texts/accurate_report.h"
 #include "texts/frequency_report.h"
@@ -40,6 +42,49 @@ std::string ConstantStatusText(const std::string& assigned, std::string reason) 
   if (!assigned.empty()) return assigned + "; " + reason;
   if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
   return reason;
+}
+
+std::string CurveName(const std::string& text) { return "    curve " + text; }
+
+// The curve whose line passes closest above or below the pointer, in
+// picture rows; the latest of equals, nullptr when none has a value there.
+template <typename Curve, typename RowAt>
+const Curve* Nearest(const std::vector<const Curve*>& curves, int row, RowAt rowAt) {
+  const Curve* best = nullptr;
+  double distance = 0;
+  for (const Curve* curve : curves) {
+    const double at = rowAt(*curve);
+    if (std::isnan(at)) continue;
+    const double d = std::fabs(at - row);
+    if (best == nullptr || d <= distance) {
+      best = curve;
+      distance = d;
+    }
+  }
+  return best;
+}
+
+const SessionCurve* NearestTimeCurve(const PlotSession& session, int column, int row) {
+  std::vector<const SessionCurve*> shown;
+  for (int i = 0; i < session.CurveCount(); ++i) {
+    if (session.Curve(i).shown) shown.push_back(&session.Curve(i));
+  }
+  const PlotScale& scale = session.Scale();
+  return Nearest(shown, row, [&scale, column](const SessionCurve& curve) {
+    return scale.RowOfValue(scale.CurveValueAt(curve.samples, kPlotSampleCount, scale.TimeOfColumn(column)));
+  });
+}
+
+const FrequencyCurve* NearestFrequencyCurve(const FrequencyPlots& frequency, int column, int row) {
+  std::vector<const FrequencyCurve*> curves;
+  for (int i = 0; i < frequency.CurveCount(); ++i) curves.push_back(&frequency.Curve(i));
+  const FrequencyAxes& axes = frequency.Axes();
+  const bool magnitude = row >= kPaneSplitRow;
+  return Nearest(curves, row, [&axes, column, magnitude](const FrequencyCurve& curve) {
+    const double v = magnitude ? curve.columns.db[column] : curve.columns.phase[column];
+    if (!std::isfinite(v)) return std::nan("");
+    return static_cast<double>(magnitude ? MagnitudeRow(axes.magnitude, v) : PhaseRow(axes.phase, v));
+  });
 }
 
 }  // namespace
@@ -93,18 +138,46 @@ std::string ViewStatusText(const ViewReport& report, const PlotSession& session)
 
 std::string MouseStatusText(const PlotSession& session, int column, int row) {
   if (column < 0 || column >= kPictureWidth || row < 0 || row >= kPictureHeight) return {};
+  // Curves in colours of their own: the readout is the nearest one's, named.
+  const bool nearest = session.Settings().colourCurves;
   if (FrequencyShown(session)) {
     const FrequencyPlots& frequency = *session.Frequency();
-    const FrequencyCurve* curve = frequency.Latest();
+    const FrequencyCurve* curve = nearest ? NearestFrequencyCurve(frequency, column, row) : frequency.Latest();
     return FrequencyMouseText(column, row, frequency.Range(), frequency.Axes(),
-                              curve != nullptr ? &curve->columns : nullptr);
+                              curve != nullptr ? &curve->columns : nullptr) +
+           (nearest && curve != nullptr ? CurveName(curve->text) : std::string());
   }
   const PlotScale& scale = session.Scale();
-  const SessionCurve* latest = session.Latest();
-  const double value = latest != nullptr
-                           ? scale.CurveValueAt(latest->samples, kPlotSampleCount, scale.TimeOfColumn(column))
+  const SessionCurve* curve = nearest ? NearestTimeCurve(session, column, row) : session.Latest();
+  const double value = curve != nullptr
+                           ? scale.CurveValueAt(curve->samples, kPlotSampleCount, scale.TimeOfColumn(column))
                            : std::nan("");
-  return ReadoutText(column, row, value, scale);
+  return ReadoutText(column, row, value, scale) +
+         (nearest && curve != nullptr && !std::isnan(value) ? CurveName(curve->text) : std::string());
+}
+
+}  // namespace tdplot
+
+namespace tdplot {
+
+std::string ExportedText(const std::string& path, const std::string& what, std::size_t bytes) {
+  const std::size_t kilobytes = (bytes + 1023) / 1024;
+  return "Exported " + path + " (" + what + ", " + std::to_string(kilobytes) + " KB)";
+}
+
+std::string NotExportedText(const std::string& reason) { return reason.empty() ? std::string() : "Not exported: " + reason; }
+
+std::string FigureSizeText(std::string_view format, int width, int height, bool pixels) {
+  std::string name(format);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return std::to_string(width) + " x " + std::to_string(height) + (pixels ? " " : " pt ") + name;
+}
+
+std::string DataFileName(const std::string& chosen) {
+  const std::size_t slash = chosen.find_last_of('/');
+  const std::size_t dot = chosen.find_last_of('.');
+  const bool hasEnding = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+  return hasEnding ? chosen : chosen + ".csv";
 }
 
 }  // namespace tdplot

@@ -4,6 +4,7 @@
 // only shows it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +38,24 @@ PlotFeedback PlotFeedbackOf(std::string_view text, const PlotReport& report, con
 std::string ViewStatusText(const ViewReport& report, const PlotSession& session);
 
 // With the mouse over picture pixel (column, row), rows counted from the
-// bottom, in the view shown: its readout (ReadoutText, FrequencyMouseText);
-// "" outside the picture.
+// bottom, in the view shown: its readout (ReadoutText, FrequencyMouseText)
+// of the latest curve or, under Colour Curves, of the curve nearest to the
+// pointer in that column, named ("    curve 1/(s+1)"); "" outside the
+// picture.
 std::string MouseStatusText(const PlotSession& session, int column, int row);
+
+// After File > Export Figure or Export Data: "Exported a.svg (800 x 500
+// pt SVG, 12 KB)", what saying what the file holds, in whole kilobytes
+// rounded up as Save Image says them; "Not exported: Permission denied"
+// after a failed write, "" without the system's reason.
+std::string ExportedText(const std::string& path, const std::string& what, std::size_t bytes);
+std::string NotExportedText(const std::string& reason);
+// "800 x 500 PNG" (pixels), "800 x 500 pt SVG" (points): a figure's size
+// and format (upper case).
+std::string FigureSizeText(std::string_view format, int width, int height, bool pixels);
+// Export Data's file: the chosen name, with ".csv" added when its last
+// part has no ending of its own.
+std::string DataFileName(const std::string& chosen);
 
 // The parts that are not empty, in order, joined by ".  ".
 std::string JoinStatus(const std::vector<std::string>& parts);

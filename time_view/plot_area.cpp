@@ -33,6 +33,20 @@ void SetUpSecondPicture(XImage3Store& store, int index) {
   store.ResizeBmp(index, kPictureWidth, kPictureHeight);
 }
 
+void SetCurvePalette(XImage3Store& store, std::span<const RgbColour> colours) {
+  for (int k = 0; k < kCurveColourCount; ++k) {
+    const auto n = static_cast<std::size_t>(k);
+    const RgbColour c = n < colours.size() ? colours[n] : RgbColour{};
+    std::uint8_t* entry = store.Palette + 4 * CurveColourIndex(k);
+    entry[0] = c.red;
+    entry[1] = c.green;
+    entry[2] = c.blue;
+  }
+  for (int i = 0; i < store.BitmapCount; ++i) {
+    if (store.Bitmaps[static_cast<std::size_t>(i)].Width() > 0) store.AssignPalette(i);
+  }
+}
+
 void ClearCommand(RowTable rows) {
   FillImage(rows, kPictureHeight, kPictureWidth);
   DrawGrid(rows, kPictureHeight, kPictureWidth, 11, 9, kFineGridIndex);

@@ -155,7 +155,7 @@ double DrawnPeak(const double* samples) {
   return largest < 0 ? 0.0 : std::fabs(samples[largest]);
 }
 
-void DrawCurve(RowTable rows, const PlotScale& scale, const double* samples) {
+void DrawCurve(RowTable rows, const PlotScale& scale, const double* samples, int index) {
   // Samples past the checked stretch may leave the picture or be NaN: their
   // segments are clipped to it, and a segment with a NaN end is left out.
   std::int64_t row[kDrawnSegments + 1];
@@ -170,9 +170,9 @@ void DrawCurve(RowTable rows, const PlotScale& scale, const double* samples) {
     const auto x1 = static_cast<std::uint32_t>(2 * k + 1);
     if (inside(row[k - 1]) && inside(row[k])) {
       DrawLine(rows, x0, static_cast<std::uint32_t>(row[k - 1]), x1, static_cast<std::uint32_t>(row[k]),
-               kCurveIndex);
+               index);
     } else {
-      DrawLineClipped(rows, kPictureWidth, kPictureHeight, x0, row[k - 1], x1, row[k], kCurveIndex);
+      DrawLineClipped(rows, kPictureWidth, kPictureHeight, x0, row[k - 1], x1, row[k], index);
     }
   }
 }

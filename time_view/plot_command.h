@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "time_view/plot_area.h"
 #include "time_view/plot_scale.h"
 #include "expr/complex.h"
 #include "expr/evaluator_state.h"
@@ -85,7 +86,9 @@ double DrawnPeak(const double* samples);
 // clipped to the 400 x 256 picture; a segment with a NaN end is left out,
 // and so is one with an infinite end unless the scale is range checked (an
 // infinity there saturates to the edge of the picture, as it always did).
-void DrawCurve(RowTable rows, const PlotScale& scale, const double* samples);
+// In palette index `index`: the yellow of every curve unless the curves
+// are told apart (plot_area.h).
+void DrawCurve(RowTable rows, const PlotScale& scale, const double* samples, int index = kCurveIndex);
 
 // Both halves, for a picture with nothing else to fit: the caller shows the
 // picture when the outcome is Drawn; on any other outcome the picture is

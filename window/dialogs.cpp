@@ -21,12 +21,19 @@ namespace {
 class QtDialogs final : public Dialogs {
  public:
   QString SaveFileName(QWidget* parent, const QString& filter) override {
+    QString selected;
+    return SaveFileNameOfType(parent, filter, selected);
+  }
+
+  QString SaveFileNameOfType(QWidget* parent, const QString& filter, QString& selectedFilter) override {
     QFileDialog dialog(parent, QString(), QDir::currentPath(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setDefaultSuffix(QString());
+    if (!selectedFilter.isEmpty()) dialog.selectNameFilter(selectedFilter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();
   }
 
@@ -71,6 +78,10 @@ class QtDialogs final : public Dialogs {
 Dialogs* g_installed = nullptr;
 
 }  // namespace
+
+QString Dialogs::SaveFileNameOfType(QWidget* parent, const QString& filter, QString&) {
+  return SaveFileName(parent, filter);
+}
 
 bool Dialogs::AskCheckedText(QWidget* parent, const QString& title, const QString& label, QString& text,
                              const TextCheck& check) {

@@ -17,6 +17,10 @@ class Dialogs {
   // Opens in the current directory, never asks before replacing a file and
   // adds no suffix of its own.  Empty on cancel.
   virtual QString SaveFileName(QWidget* parent, const QString& filter) = 0;
+  // The same for a filter of several types ("PNG (*.png);;SVG (*.svg)"),
+  // which also gives the type chosen in selectedFilter.  Dialogs that
+  // cannot tell ask with SaveFileName and leave selectedFilter as it was.
+  virtual QString SaveFileNameOfType(QWidget* parent, const QString& filter, QString& selectedFilter);
   // A modal box with an OK button; Error shows the stop icon.
   virtual void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) = 0;
   // A longer text to read (the Help menu's), in a fixed-pitch font, with a

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <cstddef>
 #include <exception>
 #include <span>
@@ -25,11 +26,15 @@
 #include <vector>
 
 #include "expr/evaluator.h"
+#include "figure/figure_file.h"
+#include "figure/session_figure.h"
+#include "picture_files/file_write.h"
 #include "picture_files/save_image.h"
 #include "session/curve_marks.h"
 #include "session/plot_session.h"
 #include "texts/help_texts.h"
 #include "texts/presets.h"
+#include "texts/session_data.h"
 #include "texts/status_line.h"
 #include "texts/step_metrics_text.h"
 #include "texts/step_view.h"
@@ -37,6 +42,7 @@
 #include "time_view/messages.h"
 #include "time_view/plot_area.h"
 #include "window/dialogs.h"
+#include "window/tcurve_legend.h"
 #include "window/tplot_margins.h"
 #include "window/tsave_dialog.h"
 #include "window/tstatus_line.h"
@@ -97,8 +103,8 @@ static_assert(std::size(kSeparatorItems) == PresetSeparatorCount(), "one separat
 
 // The View items in menu order, each with the choice it carries.  A
 // separator starts each radio group (response, span, amplitude, view,
-// unit, range) and stands above Reset View.  Ctrl+1 .. Ctrl+8 in menu
-// order, Ctrl+9 and Ctrl+0 for the views.
+// unit, range) and stands above Colour Curves and Reset View.  Ctrl+1 ..
+// Ctrl+8 in menu order, Ctrl+9 and Ctrl+0 for the views.
 struct ViewItem {
   QAction* TForm1::*action;
   const char* name;
@@ -132,6 +138,7 @@ constexpr ViewItem kViewItems[] = {
      kNoKeys},
     {&TForm1::FrequencyRangeOther1, "FrequencyRangeOther1", "Frequency Range Other...", ViewChoice::FrequencyRangeOther,
      false, kNoKeys},
+    {&TForm1::ColourCurves1, "ColourCurves1", "&Colour Curves", ViewChoice::ColourCurves, true, kNoKeys},
     {&TForm1::ResetView1, "ResetView1", "Reset &View", ViewChoice::ResetView, true, kNoKeys},
 };
 
@@ -160,6 +167,33 @@ const HelpItem kHelpItems[] = {
      QKeySequence::UnknownKey},
     {&TForm1::About1, "About1", "&About tdplot", &TForm1::AboutHelp, QKeySequence::UnknownKey},
 };
+
+// Export Figure's file types; a name without a known ending takes the
+// type chosen and its ending.
+struct FigureType {
+  const char* filter;
+  FigureFormat format;
+};
+constexpr FigureType kFigureTypes[] = {
+    {"PNG image (*.png)", FigureFormat::Png},
+    {"SVG drawing (*.svg)", FigureFormat::Svg},
+    {"PDF document (*.pdf)", FigureFormat::Pdf},
+};
+
+QString FigureFilter() {
+  QStringList filters;
+  for (const FigureType& type : kFigureTypes) filters << type.filter;
+  return filters.join(";;");
+}
+
+FigureFormat FormatOfFilter(const QString& filter) {
+  for (const FigureType& type : kFigureTypes) {
+    if (filter == type.filter) return type.format;
+  }
+  return FigureFormat::Png;
+}
+
+constexpr const char* kDataFilter = "CSV table (*.csv)";
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -268,6 +302,11 @@ void TForm1::BuildControls() {
   StatusLine->setObjectName("StatusLine");
   PlaceWidget(StatusLine, kStatusPlace);
 
+  Legend = new TCurveLegend(client);
+  Legend->setObjectName("Legend");
+  PlaceWidget(Legend, {kStatusPlace.left, kStatusPlace.top + kStatusPlace.height, kStatusPlace.width, 0});
+  Legend->setVisible(false);
+
   Edit1 = new QLineEdit(kStartupExpression, client);
   Edit1->setObjectName("Edit1");
   PlaceWidget(Edit1, kEditPlace);
@@ -311,6 +350,13 @@ void TForm1::BuildMenu() {
   MainMenu1->setObjectName("MainMenu1");
   File1 = MainMenu1->addMenu("&File");
   File1->setObjectName("File1");
+  ExportFigure1 = File1->addAction("Export &Figure...");
+  ExportFigure1->setObjectName("ExportFigure1");
+  connect(ExportFigure1, &QAction::triggered, this, &TForm1::ExportFigure1Click);
+  ExportData1 = File1->addAction("Export &Data...");
+  ExportData1->setObjectName("ExportData1");
+  connect(ExportData1, &QAction::triggered, this, &TForm1::ExportData1Click);
+  File1->addSeparator();
   Exit1 = File1->addAction("E&xit");
   Exit1->setObjectName("Exit1");
   connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
@@ -345,6 +391,8 @@ void AddViewItem(TForm1& form, QMenu& menu, QActionGroup& group, const ViewItem&
   if (IsRadioChoice(item.choice)) {
     action->setCheckable(true);
     group.addAction(action);
+  } else if (IsToggleChoice(item.choice)) {
+    action->setCheckable(true);
   }
   form.*item.action = action;
 }
@@ -356,7 +404,7 @@ void TForm1::BuildViewMenu() {
   View1->setObjectName("View1");
   QActionGroup* group = nullptr;
   for (const ViewItem& item : kViewItems) {
-    if (item.choice == ViewChoice::ResetView) BuildMethodMenu();
+    if (item.choice == ViewChoice::ColourCurves) BuildMethodMenu();
     if (item.separatorBefore) View1->addSeparator();
     if (group == nullptr || item.separatorBefore) group = new QActionGroup(this);
     AddViewItem(*this, *View1, *group, item);
@@ -474,6 +522,7 @@ void TForm1::ShowPicture() {
   Margins->SetFrequencyView(session_->Settings().view == ViewKind::Frequency, frequency.Range(), frequency.Axes());
   Margins->SetScale(session_->Scale());
   Margins->SetDoubtfulColumns(DoubtfulColumns(*session_));
+  ShowLegend();
 }
 
 std::string TForm1::WithStepMetrics(const std::string& status) {
@@ -485,9 +534,31 @@ std::string TForm1::WithStepMetrics(const std::string& status) {
 void TForm1::Report(const std::string& text) {
   report_ = QString::fromStdString(text);
   StatusLine->setText(report_);
-  const int height = StatusLine->HeightFor(report_, kStatusPlace.height);
-  StatusLine->setFixedHeight(height);
-  Margins->setFixedHeight(kClientHeight + height - kStatusPlace.height);
+  StatusLine->setFixedHeight(StatusLine->HeightFor(report_, kStatusPlace.height));
+  Relayout();
+}
+
+void TForm1::ShowLegend() {
+  std::vector<LegendItem> items;
+  if (session_->Settings().colourCurves) {
+    // The figure's legend, in the colours the picture draws its curves in.
+    for (const FigureCurve& curve : FigureOfSession(*session_, true).curves) {
+      const std::uint8_t* rgb = xmg->Palette + 4 * CurveColourIndex(curve.style);
+      QString text = QString::fromStdString(curve.legend);
+      if (!curve.verdict.empty()) text += " (" + QString::fromStdString(curve.verdict) + ")";
+      items.push_back({QColor(rgb[0], rgb[1], rgb[2]), text});
+    }
+  }
+  Legend->SetItems(std::move(items));
+  Relayout();
+}
+
+void TForm1::Relayout() {
+  const int statusHeight = StatusLine->height();
+  const int legendHeight = Legend->NeededHeight();
+  Legend->setGeometry(kStatusPlace.left, kStatusPlace.top + statusHeight, kStatusPlace.width, legendHeight);
+  Legend->setVisible(legendHeight > 0);
+  Margins->setFixedHeight(kClientHeight + statusHeight - kStatusPlace.height + legendHeight);
 }
 
 const ViewSettings& TForm1::View() const { return session_->Settings(); }
@@ -505,7 +576,12 @@ void TForm1::TickViewMenu() {
   const ViewSettings& view = session_->Settings();
   for (const auto& items : {std::span<const ViewItem>(kViewItems), std::span<const ViewItem>(kMethodItems)}) {
     for (const ViewItem& item : items) {
-      if (IsTicked(item.choice, view)) (this->*item.action)->setChecked(true);
+      // A radio group unticks the others itself; a toggle goes either way.
+      if (IsToggleChoice(item.choice)) {
+        (this->*item.action)->setChecked(IsTicked(item.choice, view));
+      } else if (IsTicked(item.choice, view)) {
+        (this->*item.action)->setChecked(true);
+      }
     }
   }
 }
@@ -551,6 +627,66 @@ void TForm1::Button4Click() {
     if (const std::string said = SavedImageText(saved, picture); !said.empty()) Report(said);
     if (!saved.error.empty()) ShowError(saved.error);
   });
+}
+
+void TForm1::ExportFigure1Click() {
+  Guarded([this] {
+    QString filter = figureFilter_;
+    const QString chosen = CurrentDialogs().SaveFileNameOfType(this, FigureFilter(), filter);
+    if (chosen.isEmpty()) return;
+    if (!filter.isEmpty()) figureFilter_ = filter;
+    std::string path = QFile::encodeName(chosen).toStdString();
+    FigureFormat format = FigureFormat::Png;
+    if (std::string unknown; !FigureFormatOfPath(path, format, unknown)) {
+      format = FormatOfFilter(filter);
+      path += std::string(".") + FigureFormatName(format);
+    }
+    // A PNG is pixels, asked for; a vector figure is the same size in points.
+    FigureSize size;
+    if (format == FigureFormat::Png) {
+      QString typed = QString("%1x%2").arg(figureSize_.width).arg(figureSize_.height);
+      const auto check = [](const QString& text) {
+        FigureSize tried;
+        std::string error;
+        return ParseFigureSize(Utf8(text), tried, error) ? QString() : QString::fromStdString(WithFullStop(error));
+      };
+      if (!CurrentDialogs().AskCheckedText(this, "Export Figure", "Size in pixels (width x height):", typed, check)) {
+        return;
+      }
+      std::string error;
+      if (!ParseFigureSize(Utf8(typed), size, error)) return;
+      figureSize_ = size;
+    }
+    const FigureBytes figure = WriteFigure(FigureOfSession(*session_, session_->Settings().colourCurves), format, size);
+    if (!figure.error.empty()) {
+      ShowError(figure.error);
+      return;
+    }
+    WriteExport(path, figure.bytes,
+                FigureSizeText(FigureFormatName(format), size.width, size.height, format == FigureFormat::Png));
+  });
+}
+
+void TForm1::ExportData1Click() {
+  Guarded([this] {
+    const QString chosen = CurrentDialogs().SaveFileName(this, kDataFilter);
+    if (chosen.isEmpty()) return;
+    const std::string csv = SessionDataCsv(*session_, SessionTitle(*session_));
+    WriteExport(DataFileName(QFile::encodeName(chosen).toStdString()),
+                std::vector<std::uint8_t>(csv.begin(), csv.end()), "CSV");
+  });
+}
+
+void TForm1::WriteExport(const std::string& path, const std::vector<std::uint8_t>& bytes, const std::string& what) {
+  std::string error;
+  std::string reason;
+  if (!WriteFileWhole(path, bytes, error, &reason)) {
+    // The line under the buttons first: it stays readable under the error box.
+    Report(NotExportedText(reason));
+    ShowError(error);
+    return;
+  }
+  Report(ExportedText(path, what, bytes.size()));
 }
 
 void TForm1::Exit1Click() { close(); }

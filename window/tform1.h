@@ -5,8 +5,12 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "figure/figure_file.h"
 
 #include "options/view_choices.h"
 #include "options/view_settings.h"
@@ -20,6 +24,7 @@ class QPushButton;
 namespace tdplot {
 
 class PlotSession;
+class TCurveLegend;
 class TPlotMargins;
 class TSaveDialog;
 class TStatusLine;
@@ -43,6 +48,9 @@ class TForm1 : public QMainWindow {
   TSaveDialog* SaveDialog1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
   QMenu* File1 = nullptr;
+  // A figure of the view for reports, and its curves as numbers.
+  QAction* ExportFigure1 = nullptr;
+  QAction* ExportData1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Configuration1 = nullptr;  // "Circuit"
   QAction* N1stOrderButterworth1 = nullptr;
@@ -80,6 +88,8 @@ class TForm1 : public QMainWindow {
   QMenu* Method1 = nullptr;
   QAction* FivePole1 = nullptr;
   QAction* Accurate1 = nullptr;
+  // Each curve in a colour of its own, with the legend.
+  QAction* ColourCurves1 = nullptr;
   // Back to the defaults.
   QAction* ResetView1 = nullptr;
   // The Help menu.
@@ -94,6 +104,9 @@ class TForm1 : public QMainWindow {
   // downwards by the lines beyond the first, and no control moves.
   TPlotMargins* Margins = nullptr;
   TStatusLine* StatusLine = nullptr;
+  // Under Colour Curves, the legend under the status line, which grows the
+  // window downwards by its height in the same way.
+  TCurveLegend* Legend = nullptr;
 
  public slots:
   void FormCreate();
@@ -101,6 +114,8 @@ class TForm1 : public QMainWindow {
   void Button2Click();
   void Button3Click();
   void Button4Click();
+  void ExportFigure1Click();
+  void ExportData1Click();
   void Exit1Click();
   void Edit1KeyPress(char& key);
   // Every Circuit item: its data is the index of its preset (presets.h).
@@ -150,6 +165,13 @@ class TForm1 : public QMainWindow {
   std::string WithStepMetrics(const std::string& status);
   // The status line's text outside the readout, with the room it needs.
   void Report(const std::string& text);
+  // The legend of the curves shown, under Colour Curves; none otherwise.
+  void ShowLegend();
+  // The window's height for the status line's and the legend's.
+  void Relayout();
+  // Writes bytes whole to path and says so on the status line; an error
+  // box when it cannot.
+  void WriteExport(const std::string& path, const std::vector<std::uint8_t>& bytes, const std::string& what);
   void ShowError(const std::string& text);
   template <typename F>
   void Guarded(F handler);
@@ -158,6 +180,9 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TSaveDialog> saveDialog_;  // SaveDialog1
   std::unique_ptr<PlotSession> session_;
   QString report_;
+  // What Export Figure offered last: the file type and the PNG size.
+  QString figureFilter_;
+  FigureSize figureSize_;
 };
 
 }  // namespace tdplot

@@ -325,7 +325,7 @@ TEST(Cli, PictureFormatMistakesAreUsageErrors) {
   } cases[] = {
       {{"-o", "-", "1/s"}, "tdplot-cli: -o - needs --format png, jpeg or pgm\n"},
       {{"--format", "gif", "-o", "-", "1/s"}, "tdplot-cli: --format: 'gif' is not a picture format: use png, jpeg or pgm\n"},
-      {{"--format", "png", "1/s"}, "tdplot-cli: --format needs -o - (a file's ending names its format)\n"},
+      {{"--format", "png", "1/s"}, "tdplot-cli: --format needs -o - or --figure - (a file's ending names its format)\n"},
       {{"--format", "pgm", "-o", "x.png", "1/s"}, "tdplot-cli: --format disagrees with the ending of 'x.png'\n"},
       {{"--format", "png", "-o", "-", "--check", "1/s"}, "tdplot-cli: -o - and --check both write to standard output\n"},
       {{"--format", "png", "-o", "-", "--samples", "-", "1/s"},

@@ -1,9 +1,10 @@
-// Renders the example figures under docs/: a time figure (step responses
-// of three circuits, one of them with its inaccurate stretches marked, and
-// an impulse) and a frequency figure (two filters), each as SVG and PNG,
-// filled from the same commands the window plots with.
+// Renders example figures from models filled by hand: a time figure (step
+// responses of three circuits, one of them with its inaccurate stretches
+// marked, and an impulse) and a frequency figure (two filters), each as
+// SVG and PNG, from the same commands the window plots with.  The figures
+// under docs/ come from tdplot-cli instead (docs/figures.sh).
 //
-//   figure_examples DOCS_FOLDER
+//   figure_examples FOLDER
 #include <cstdio>
 #include <span>
 #include <string>

@@ -33,6 +33,7 @@ TEST(RememberedView, WrittenInTheOptionsWordsAndReadBack) {
   ViewSettings automatic;
   automatic.autoSpan = true;
   automatic.autoAmplitude = true;
+  automatic.colourCurves = true;
   for (const ViewSettings& view : {ViewSettings{}, typed, automatic}) {
     const std::vector<SettingEntry> entries = RememberedEntries(view);
     ViewSettings read;
@@ -52,6 +53,8 @@ TEST(RememberedView, WrittenInTheOptionsWordsAndReadBack) {
   EXPECT_EQ(ValueOf(entries, "freq-unit"), "Hz");
   EXPECT_EQ(ValueOf(entries, "method"), "accurate");
   EXPECT_EQ(ValueOf(RememberedEntries(automatic), "span"), "auto");
+  EXPECT_EQ(ValueOf(RememberedEntries(automatic), "colour-curves"), "on");
+  EXPECT_EQ(ValueOf(entries, "colour-curves"), "off");
 }
 
 // Missing entries keep their defaults, unknown keys are left alone, and
@@ -66,7 +69,8 @@ TEST(RememberedView, MissingUnknownAndDamaged) {
                                               {{"amplitude", ""}},
                                               {{"freq-range", "10, 1"}},
                                               {{"view", "\xff\xfe"}},
-                                              {{"method", "exact"}}}) {
+                                              {{"method", "exact"}},
+                                              {{"colour-curves", "yes"}}}) {
     ViewSettings kept;
     kept.autoSpan = true;
     EXPECT_FALSE(ViewFromEntries(damaged, kept)) << damaged.back().key;

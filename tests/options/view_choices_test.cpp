@@ -46,10 +46,30 @@ TEST(ViewChoices, DirectChoicesTickThemselves) {
       if (AsksForValue(choice)) continue;
       ViewSettings settings = start;
       ApplyViewChoice(choice, settings);
-      EXPECT_EQ(IsTicked(choice, settings), IsRadioChoice(choice)) << i;
+      EXPECT_EQ(IsTicked(choice, settings), IsRadioChoice(choice) || IsToggleChoice(choice)) << i;
       ExpectOneTickPerGroup(settings);
     }
   }
+}
+
+// Colour Curves is no radio item: each choosing turns it over, the tick
+// follows, and nothing else of the view changes.
+TEST(ViewChoices, ColourCurvesTurnsOnAndOff) {
+  ViewSettings settings;
+  settings.response = Response::Step;
+  EXPECT_TRUE(IsToggleChoice(ViewChoice::ColourCurves));
+  EXPECT_FALSE(IsRadioChoice(ViewChoice::ColourCurves));
+  EXPECT_FALSE(IsTicked(ViewChoice::ColourCurves, settings));
+  ApplyViewChoice(ViewChoice::ColourCurves, settings);
+  EXPECT_TRUE(settings.colourCurves);
+  EXPECT_TRUE(IsTicked(ViewChoice::ColourCurves, settings));
+  ApplyViewChoice(ViewChoice::ColourCurves, settings);
+  ViewSettings expected;
+  expected.response = Response::Step;
+  EXPECT_TRUE(settings == expected);
+  ApplyViewChoice(ViewChoice::ColourCurves, settings);
+  ApplyViewChoice(ViewChoice::ResetView, settings);
+  EXPECT_FALSE(settings.colourCurves);
 }
 
 TEST(ViewChoices, ResetViewGoesBackToTheDefaults) {

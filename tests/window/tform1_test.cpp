@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -30,6 +32,7 @@
 #include "tests/window/fake_dialogs.h"
 #include "window/dialogs.h"
 #include "window/tform1.h"
+#include "window/tcurve_legend.h"
 #include "window/tplot_margins.h"
 #include "window/tstatus_line.h"
 #include "window/tvalue_dialog.h"
@@ -104,7 +107,14 @@ class TForm1Test : public QObject {
 
   void menus() {
     QCOMPARE(form->File1->title(), QString("&File"));
-    QCOMPARE(form->File1->actions(), QList<QAction*>{form->Exit1});
+    const QList<QAction*> file = form->File1->actions();
+    QCOMPARE(file.size(), 4);
+    QCOMPARE(file.at(0), form->ExportFigure1);
+    QCOMPARE(file.at(1), form->ExportData1);
+    QVERIFY(file.at(2)->isSeparator());
+    QCOMPARE(file.at(3), form->Exit1);
+    QCOMPARE(form->ExportFigure1->text(), QString("Export &Figure..."));
+    QCOMPARE(form->ExportData1->text(), QString("Export &Data..."));
     QCOMPARE(form->Exit1->text(), QString("E&xit"));
     QCOMPARE(form->Configuration1->title(), QString("Circuit"));
     QStringList captions;
@@ -466,8 +476,10 @@ class TForm1Test : public QObject {
                                     "Amplitude A&uto Ctrl+7", "Amplitude O&ther... Ctrl+8", "-",
                                     "Ti&me Response Ctrl+9", "Fr&equency Response Ctrl+0", "-",
                                     "Frequency Unit &rad/s ", "Frequency Unit &Hz ", "-", "Frequency Range Auto ",
-                                    "Frequency Range Other... ", "-", "Metho&d ", "-", "Reset &View "}));
+                                    "Frequency Range Other... ", "-", "Metho&d ", "-", "&Colour Curves ", "-", "Reset &View "}));
     QVERIFY(!form->ResetView1->isCheckable());
+    QVERIFY(form->ColourCurves1->isCheckable());
+    QVERIFY(!form->ColourCurves1->isChecked());
     // The default view is ticked, one item of each group.
     QVERIFY(form->ImpulseResponse1->isChecked());
     QVERIFY(form->TimeSpan10s1->isChecked());
@@ -955,6 +967,122 @@ class TForm1Test : public QObject {
       QVERIFY2(dialogs.texts.at(2).second.contains(part), part);
     }
     QVERIFY(dialogs.messages.isEmpty());
+  }
+
+  // Colour Curves: the curves in colours of their own, a legend under the
+  // status line that grows the window without moving a control, and the
+  // readout of the curve nearest to the pointer; off again, all as before.
+  void colourCurvesLegendAndReadout() {
+    form->Button1->click();
+    form->Edit1->setText("0.5/(s+2)");
+    form->Button1->click();
+    const std::vector<std::uint8_t> yellow = PixelsOf(form->xmg->Bitmaps[0]);
+    const QSize size = form->centralWidget()->size();
+    const QRect save = form->Button4->geometry();
+    QVERIFY(!form->Legend->isVisible());
+
+    form->ColourCurves1->trigger();
+    QVERIFY(form->ColourCurves1->isChecked());
+    QVERIFY(form->View().colourCurves);
+    const std::vector<std::uint8_t> told = PixelsOf(form->xmg->Bitmaps[0]);
+    QVERIFY(std::count(told.begin(), told.end(), kFirstCurveColourIndex) > 100);
+    QVERIFY(std::count(told.begin(), told.end(), kFirstCurveColourIndex + 1) > 100);
+    QCOMPARE(std::count(told.begin(), told.end(), kCurveIndex), 0);
+    QVERIFY(form->Legend->isVisible());
+    const std::vector<LegendItem>& items = form->Legend->Items();
+    QCOMPARE(items.size(), std::size_t{2});
+    QCOMPARE(items[0].text, QString(kStartupExpression));
+    QCOMPARE(items[1].text, QString("0.5/(s+2)"));
+    const RgbColour second = form->xmg->Bitmaps[0].colours[kFirstCurveColourIndex + 1];
+    QCOMPARE(items[1].colour, QColor(second.red, second.green, second.blue));
+    QVERIFY(items[0].colour != items[1].colour);
+    QCOMPARE(form->centralWidget()->height(), size.height() + form->Legend->height());
+    QCOMPARE(form->Button4->geometry(), save);
+    QVERIFY(form->Legend->geometry().top() >= form->StatusLine->geometry().bottom());
+    // For a look at it: the window with its legend, in the build folder.
+    QTRY_COMPARE(form->height(), form->menuBar()->height() + form->centralWidget()->height());
+    QVERIFY(form->grab().toImage().save(QStringLiteral(QT_TESTCASE_BUILDDIR "/tdplot-colour.png")));
+
+    // At t = 1 s the filter is at 0.24 (row 152) and 0.5 exp(-2) at 0.07
+    // (row 134): the readout names the one nearer to the pointer.
+    for (const auto& [line, text] : {std::pair{103, kStartupExpression}, std::pair{121, "0.5/(s+2)"}}) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(39, line), QPointF(39, line), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(form->xmg, &move);
+      QVERIFY2(form->StatusLine->text().endsWith(QString("curve ") + text), qPrintable(form->StatusLine->text()));
+    }
+
+    form->ColourCurves1->trigger();
+    QVERIFY(!form->ColourCurves1->isChecked());
+    QVERIFY(!form->Legend->isVisible());
+    QCOMPARE(form->centralWidget()->size(), size);
+    QCOMPARE(PixelsOf(form->xmg->Bitmaps[0]), yellow);
+    QVERIFY(dialogs.messages.isEmpty());
+  }
+
+  // Export Figure: the type from the ending, else from the type chosen
+  // (PNG when the dialog tells none), a size asked for PNG alone; Export
+  // Data: the curves as CSV.  Save Image stays as it was.
+  void exportFigureAndData() {
+    QTemporaryDir folder;
+    form->Button1->click();
+    dialogs.savePath = folder.filePath("figure");
+    dialogs.answers = QStringList{"10x10", "1200x800"};
+    form->ExportFigure1->trigger();  // a size too small: refused, nothing written
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages[0].first.contains("200x120"));
+    QVERIFY(!QFile::exists(folder.filePath("figure.png")));
+    dialogs.messages.clear();
+    form->ExportFigure1->trigger();
+    QCOMPARE(dialogs.saveFilters.last(), QString("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
+    QFile png(folder.filePath("figure.png"));
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    const QByteArray head = png.read(24);
+    QVERIFY(head.startsWith("\x89PNG"));
+    const auto be32 = [&head](int at) {
+      return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+             (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
+    };
+    QCOMPARE(be32(16), 1200);
+    QCOMPARE(be32(20), 800);
+    QVERIFY(form->StatusLine->text().startsWith("Exported " + folder.filePath("figure.png") + " (1200 x 800 PNG, "));
+
+    dialogs.savePath = folder.filePath("figure.SVG");
+    form->ExportFigure1->trigger();
+    QFile svg(folder.filePath("figure.SVG"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray drawing = svg.readAll();
+    QVERIFY(drawing.contains("<svg") && drawing.contains(QByteArray(">") + kStartupExpression + "</text>"));
+    QVERIFY(form->StatusLine->text().contains("(800 x 500 pt SVG, "));
+    dialogs.savePath = folder.filePath("figure.pdf");
+    form->ExportFigure1->trigger();
+    QFile pdf(folder.filePath("figure.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
+
+    dialogs.savePath = folder.filePath("data");
+    form->ExportData1->trigger();
+    QCOMPARE(dialogs.saveFilters.last(), QString("CSV table (*.csv)"));
+    QFile csv(folder.filePath("data.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2 + kPictureSamples);
+    QCOMPARE(lines[0], QString("# Impulse response, span 10 s, method five-pole"));
+    QCOMPARE(lines[1], QString("t,\"%1\"").arg(kStartupExpression));
+    QVERIFY(dialogs.messages.isEmpty());
+
+    // A file that cannot be written: the system's reason, no file.
+    dialogs.savePath = folder.filePath("missing/data.csv");
+    form->ExportData1->trigger();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].second, MessageKind::Error);
+    QVERIFY(dialogs.messages[0].first.startsWith("Cannot create file"));
+    QCOMPARE(form->StatusLine->text(), QString("Not exported: No such file or directory"));
+    // Cancelled: nothing happens.
+    dialogs.savePath.clear();
+    form->ExportData1->trigger();
+    form->ExportFigure1->trigger();
+    QCOMPARE(dialogs.messages.size(), 1);
   }
 
   // The README's picture of the window: the start-up expression and the
