@@ -33,10 +33,12 @@
 // the evaluation, leaving the result and the state as far as it had got.
 //
 // The tree is what a walker sees (ExpressionNode); for evaluation it is
-// compiled once into a flat program of steps over numbered slots, run in
-// one loop.  Evaluation allocates nothing and keeps only plain values on
-// its frame, as code inside a trapped region must.  Parsing allocates; an
-// Expression is built before the trapped region that evaluates it.
+// compiled once into a flat program for an accumulator machine, run in one
+// loop (expression_program.h).  Evaluation allocates nothing and keeps
+// only plain values on its frame, as code inside a trapped region must;
+// its working slots live with the expression, so one expression is
+// evaluated by one thread, one evaluation at a time.  Parsing allocates;
+// an Expression is built before the trapped region that evaluates it.
 #pragma once
 
 #include <cstdint>
