@@ -77,8 +77,15 @@ Outcome ExpectSameAsReference(const std::string& text, const EvaluatorState& bef
   EXPECT_EQ(tree.fault, old.fault);
   EXPECT_EQ(tree.status, old.status);
   EXPECT_EQ(tree.offset, old.offset);
-  EXPECT_TRUE(SameBits(tree.result, old.result))
-      << "tree " << tree.result.re << " " << tree.result.im << ", reference " << old.result.re << " " << old.result.im;
+  // After a fault the result holds what the old code had stored when the
+  // trap hit, which follows how an optimising compiler orders its stores:
+  // an unoptimised build stores in another order, so it compares only the
+  // results that no fault cut short.
+#ifndef __OPTIMIZE__
+  if (old.fault == CommandFault::None)
+#endif
+    EXPECT_TRUE(SameBits(tree.result, old.result))
+        << "tree " << tree.result.re << " " << tree.result.im << ", reference " << old.result.re << " " << old.result.im;
   EXPECT_TRUE(SameState(tree.after, old.after)) << "variables or ans differ";
   return tree;
 }
