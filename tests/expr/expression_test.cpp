@@ -81,11 +81,14 @@ Outcome ExpectSameAsReference(const std::string& text, const EvaluatorState& bef
   // trap hit, which follows how an optimising compiler orders its stores:
   // an unoptimised build stores in another order, so it compares only the
   // results that no fault cut short.
+  bool compared = true;
 #ifndef __OPTIMIZE__
-  if (old.fault == CommandFault::None)
+  compared = old.fault == CommandFault::None;
 #endif
+  if (compared) {
     EXPECT_TRUE(SameBits(tree.result, old.result))
         << "tree " << tree.result.re << " " << tree.result.im << ", reference " << old.result.re << " " << old.result.im;
+  }
   EXPECT_TRUE(SameState(tree.after, old.after)) << "variables or ans differ";
   return tree;
 }
